@@ -1,0 +1,221 @@
+// Time per sample of every noise basis and fractal, with libnoise measured on the same points.
+// Paired cases share a name after the prefix: Ours/<case> and Peer_libnoise/<case>.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "bench/BenchPoints.h"
+#include "bench/BenchRunner.h"
+#include "noise/NoiseLib.h"
+
+#ifdef ZELKAN_HAVE_LIBNOISE
+#include <noise.h>
+#endif
+
+namespace {
+
+using BenchPoints::Sample;
+using BenchRunner::add;
+using NoiseLib::NoiseSettings;
+
+// A filter width that leaves every octave up to the eighth unfaded, so the band-limited cases
+// do the full work.
+constexpr float kWidth = 0.01f;
+
+const std::vector<Sample>& randomSamples() {
+  static const std::vector<Sample> samples = BenchPoints::random(1000.0f);
+  return samples;
+}
+
+const std::vector<Sample>& rasterSamples() {
+  static const std::vector<Sample> samples = BenchPoints::raster();
+  return samples;
+}
+
+NoiseSettings cellularSettings(int metric, bool allFour) {
+  NoiseSettings s;
+  s.noiseFunction = NoiseLib::Worley;
+  s.worleyDistance = metric;
+  s.wF1 = 1.0f;
+  s.wF2 = allFour ? -0.5f : 0.0f;
+  s.wF3 = allFour ? 0.25f : 0.0f;
+  s.wF4 = allFour ? -0.125f : 0.0f;
+  return s;
+}
+
+// Octaves over 3D gradient noise; H = 1 halves the amplitude per octave, as libnoise's default
+// persistence of 0.5 does.
+NoiseSettings fractalSettings(int type, float levels) {
+  NoiseSettings s;
+  s.noiseFunction = NoiseLib::Perlin3D;
+  s.fractalType = type;
+  s.levels = levels;
+  s.fractalH = 1.0f;
+  s.fractalLacunarity = 2.0f;
+  s.fractalOffset = 1.0f;
+  s.fractalGain = 2.0f;
+  return s;
+}
+
+void addBasisCases() {
+  const auto& pts = randomSamples();
+  add("Ours/gradient2d", pts,
+      [](const Sample& s) { return NoiseLib::gradientNoise2D(s.p.x, s.p.y); });
+  add("Ours/gradient4d", pts,
+      [](const Sample& s) { return NoiseLib::gradientNoise4D(s.p.x, s.p.y, s.p.z, s.w); });
+  add("Ours/gradient2d_filtered", pts,
+      [](const Sample& s) { return NoiseLib::gradientNoise2DFiltered(s.p.x, s.p.y, kWidth); });
+  add("Ours/gradient3d_filtered", pts, [](const Sample& s) {
+    return NoiseLib::gradientNoise3DFiltered(s.p.x, s.p.y, s.p.z, kWidth);
+  });
+  add("Ours/gradient4d_filtered", pts, [](const Sample& s) {
+    return NoiseLib::gradientNoise4DFiltered(s.p.x, s.p.y, s.p.z, s.w, kWidth);
+  });
+  add("Ours/simplex1d", pts, [](const Sample& s) { return NoiseLib::simplexNoise1D(s.p.x); });
+  add("Ours/simplex2d", pts,
+      [](const Sample& s) { return NoiseLib::simplexNoise2D(s.p.x, s.p.y); });
+  add("Ours/simplex3d", pts,
+      [](const Sample& s) { return NoiseLib::simplexNoise3D(s.p.x, s.p.y, s.p.z); });
+  add("Ours/simplex4d", pts,
+      [](const Sample& s) { return NoiseLib::simplexNoise4D(s.p.x, s.p.y, s.p.z, s.w); });
+  add("Ours/simplex2d_filtered", pts,
+      [](const Sample& s) { return NoiseLib::simplexNoise2DFiltered(s.p.x, s.p.y, kWidth); });
+  add("Ours/simplex3d_filtered", pts, [](const Sample& s) {
+    return NoiseLib::simplexNoise3DFiltered(s.p.x, s.p.y, s.p.z, kWidth);
+  });
+  add("Ours/simplex4d_filtered", pts, [](const Sample& s) {
+    return NoiseLib::simplexNoise4DFiltered(s.p.x, s.p.y, s.p.z, s.w, kWidth);
+  });
+}
+
+void addCellularCases() {
+  const char* const metrics[] = {"linear",    "square",       "manhattan",
+                                 "chebychev", "minkovsky0.5", "minkovsky4"};
+  for (int metric = 0; metric < 6; ++metric) {
+    for (bool allFour : {false, true}) {
+      const NoiseSettings settings = cellularSettings(metric, allFour);
+      const std::string name =
+          std::string("Ours/cellular_") + metrics[metric] + (allFour ? "_F1-F4" : "_F1");
+      add(name, randomSamples(),
+          [settings](const Sample& s) { return NoiseLib::cellularNoise(s.p, settings); });
+    }
+  }
+}
+
+void addFractalCases() {
+  const char* const types[] = {"fractal",           "turbulence",    "fbm",
+                               "fbmTurbulence",     "heteroTerrain", "hybridMultiFractal",
+                               "ridgedMultiFractal"};
+  for (int type = 1; type <= 7; ++type) {
+    for (float levels : {3.0f, 8.0f}) {
+      const NoiseSettings settings = fractalSettings(type, levels);
+      const std::string name = std::string("Ours/fractal_") + types[type - 1] + "_L" +
+                               std::to_string(static_cast<int>(levels));
+      add(name, randomSamples(),
+          [settings](const Sample& s) { return NoiseLib::fractalNoise(s.p, settings); });
+      add(name + "_filtered", randomSamples(), [settings](const Sample& s) {
+        return NoiseLib::fractalNoiseFiltered(s.p, kWidth, settings);
+      });
+    }
+  }
+}
+
+// Where a paired case runs: its points and its number of threads (more than one adds the
+// "/threads:N/real_time" suffix to the name).
+struct Run {
+  std::string suffix;
+  const std::vector<Sample>& pts;
+  int threads;
+};
+
+template <class Eval>
+void addPaired(const std::string& name, const Run& run, Eval eval) {
+  benchmark::internal::Benchmark* b = add(name + run.suffix, run.pts, std::move(eval));
+  if (run.threads > 1) {
+    b->Threads(run.threads)->UseRealTime();
+  }
+}
+
+// The cases measured against the peer.
+void addPairedOurs(const Run& run) {
+  addPaired("Ours/gradient3d", run,
+            [](const Sample& s) { return NoiseLib::gradientNoise3D(s.p.x, s.p.y, s.p.z); });
+  addPaired("Ours/perlin1", run,
+            [](const Sample& s) { return NoiseLib::gradientNoise3D(s.p.x, s.p.y, s.p.z); });
+  for (float levels : {3.0f, 8.0f}) {
+    const NoiseSettings settings = fractalSettings(NoiseLib::FBm, levels);
+    addPaired("Ours/fbm" + std::to_string(static_cast<int>(levels)), run,
+              [settings](const Sample& s) {
+                Point3 q = s.p;
+                return NoiseLib::fbmSum(q, settings);
+              });
+  }
+  const NoiseSettings cellular = cellularSettings(NoiseLib::Linear, false);
+  addPaired("Ours/cellularF1", run,
+            [cellular](const Sample& s) { return NoiseLib::cellularNoise(s.p, cellular); });
+}
+
+#ifdef ZELKAN_HAVE_LIBNOISE
+// libnoise's fractal module at the same frequency, lacunarity and persistence as our fBm, with
+// its quintic fade like ours.
+noise::module::Perlin peerPerlin(int octaves) {
+  noise::module::Perlin perlin;
+  perlin.SetOctaveCount(octaves);
+  perlin.SetFrequency(1.0);
+  perlin.SetLacunarity(2.0);
+  perlin.SetPersistence(0.5);
+  perlin.SetNoiseQuality(noise::QUALITY_BEST);
+  return perlin;
+}
+
+void addPairedPeer(const Run& run) {
+  addPaired("Peer_libnoise/gradient3d", run, [](const Sample& s) {
+    return noise::GradientCoherentNoise3D(s.p.x, s.p.y, s.p.z, 0, noise::QUALITY_BEST);
+  });
+  for (int octaves : {1, 3, 8}) {
+    const std::string name = octaves == 1 ? "perlin1" : "fbm" + std::to_string(octaves);
+    addPaired("Peer_libnoise/" + name, run, [perlin = peerPerlin(octaves)](const Sample& s) {
+      return perlin.GetValue(s.p.x, s.p.y, s.p.z);
+    });
+  }
+  noise::module::Voronoi voronoi;
+  voronoi.EnableDistance(false);
+  addPaired("Peer_libnoise/cellularF1", run,
+            [voronoi](const Sample& s) { return voronoi.GetValue(s.p.x, s.p.y, s.p.z); });
+}
+#endif
+
+// Random points at one thread and at all cores, and raster order at one thread.
+void addPairedCases() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const Run runs[] = {
+      {"", randomSamples(), 1}, {"_raster", rasterSamples(), 1}, {"", randomSamples(), cores}};
+  for (const Run& run : runs) {
+    if (run.threads == 1 || cores > 1) {
+      addPairedOurs(run);
+#ifdef ZELKAN_HAVE_LIBNOISE
+      addPairedPeer(run);
+#endif
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  addPairedCases();
+  addBasisCases();
+  addCellularCases();
+  addFractalCases();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
