@@ -1,5 +1,7 @@
 #pragma once
 
+#include "noise/CellularNoise.h"
+#include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
 #include "sdk/Point3.h"
 
