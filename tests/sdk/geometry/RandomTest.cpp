@@ -38,7 +38,8 @@ TEST(Random, ThreadsDrawingAtOnceDoNotDisturbEachOther) {
 }
 
 TEST(Random, KeyHashWrapsAroundIn32Bits) {
-  // 3 * (9 * 15731 + 789221) = 3 * 930800 = 2792400 by hand; 100000^3 * 15731 overflows and must wrap.
+  // 3 * (9 * 15731 + 789221) = 3 * 930800 = 2792400 by hand; 100000^3 * 15731 overflows and must
+  // wrap.
   EXPECT_EQ(zelkan::hashKey(3), 2792400u);
   const uint32_t k = 100000;
   const uint64_t wide = uint64_t(k) * ((uint64_t(k) * k * 15731u + 789221u) & 0xffffffffu);
