@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/image/Image.h"
+#include "host/image/PngFile.h"
+
+namespace zelkan::host {
+
+enum class OutputFormat { Png, Exr };
+
+// The format an output path asks for by its extension (.png or .exr, any case); throws
+// InputError naming the path otherwise.
+OutputFormat outputFormatFor(const std::filesystem::path& path);
+
+// Writes by the extension: PNG at the given depth, or float EXR.
+void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth);
+
+// Reads a PNG, JPEG or EXR file, told apart by its first bytes, not its name.
+Image readImage(const std::filesystem::path& path);
+
+}  // namespace zelkan::host

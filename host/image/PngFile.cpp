@@ -1,0 +1,189 @@
+#include "host/image/PngFile.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/InputError.h"
+#include "host/image/AtomicFile.h"
+
+namespace zelkan::host {
+namespace {
+
+// libpng reports errors by calling back; the message is kept here and the call jumps back to
+// the setjmp of the coding function, whose frame holds only trivially destructible values.
+struct PngFailure {
+  char message[200] = "unknown libpng error";
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->message, sizeof failure->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+unsigned quantize(float value, float levels) {
+  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+  return unsigned(std::lround(clamped * levels));
+}
+
+// Big-endian samples, as PNG stores them.
+std::vector<png_byte> packRows(const Image& image, PngDepth depth) {
+  const bool wide = depth == PngDepth::Sixteen;
+  const float levels = wide ? 65535.0f : 255.0f;
+  std::vector<png_byte> bytes;
+  bytes.reserve(image.pixels().size() * 4 * (wide ? 2 : 1));
+  for (const Rgba& p : image.pixels()) {
+    for (float value : {p.r, p.g, p.b, p.a}) {
+      const unsigned level = quantize(value, levels);
+      if (wide) bytes.push_back(png_byte(level >> 8));
+      bytes.push_back(png_byte(level & 0xff));
+    }
+  }
+  return bytes;
+}
+
+bool encodePng(FILE* out, int width, int height, int bitDepth, png_bytepp rows,
+               PngFailure& failure) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// What the decoder hands back: interleaved RGBA samples of 8 or 16 bits, big-endian.
+struct DecodedPng {
+  png_uint_32 width = 0, height = 0;
+  int bitDepth = 8;
+  bool tooLarge = false;
+  std::vector<png_byte> bytes;
+  std::vector<png_bytep> rows;
+};
+
+bool decodePng(FILE* in, DecodedPng& decoded, PngFailure& failure) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, in);
+  png_read_info(png, info);
+  decoded.width = png_get_image_width(png, info);
+  decoded.height = png_get_image_height(png, info);
+  if (!isAcceptedImageSize(decoded.width, decoded.height)) {
+    decoded.tooLarge = true;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  const int colorType = png_get_color_type(png, info);
+  decoded.bitDepth = png_get_bit_depth(png, info) == 16 ? 16 : 8;
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) {
+    png_set_expand_gray_1_2_4_to_8(png);
+  }
+  const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (hasTransparency) png_set_tRNS_to_alpha(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_gray_to_rgb(png);
+  }
+  if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !hasTransparency) {
+    png_set_add_alpha(png, 0xffff, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  decoded.bytes.resize(rowBytes * decoded.height);
+  decoded.rows.resize(decoded.height);
+  for (png_uint_32 y = 0; y < decoded.height; ++y) {
+    decoded.rows[y] = decoded.bytes.data() + y * rowBytes;
+  }
+  png_read_image(png, decoded.rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth) {
+  std::vector<png_byte> bytes = packRows(image, depth);
+  const size_t rowBytes = size_t(image.width()) * 4 * (depth == PngDepth::Sixteen ? 2 : 1);
+  std::vector<png_bytep> rows(size_t(image.height()));
+  for (size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.data() + y * rowBytes;
+
+  AtomicFile file(path);
+  PngFailure failure;
+  if (!encodePng(file.stream(), image.width(), image.height(), int(depth), rows.data(),
+                 failure)) {
+    throw InputError(path.string(), "", std::string("cannot write PNG: ") + failure.message);
+  }
+  file.commit();
+}
+
+Image readPng(const std::filesystem::path& path) {
+  std::unique_ptr<FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
+  if (in == nullptr) {
+    throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
+  }
+  DecodedPng decoded;
+  PngFailure failure;
+  if (!decodePng(in.get(), decoded, failure)) {
+    if (decoded.tooLarge) {
+      throw InputError(path.string(), "",
+                       "image of " + std::to_string(decoded.width) + "x" +
+                           std::to_string(decoded.height) + " pixels is larger than the host reads");
+    }
+    throw InputError(path.string(), "", std::string("not a readable PNG: ") + failure.message);
+  }
+  Image image(int(decoded.width), int(decoded.height));
+  const bool wide = decoded.bitDepth == 16;
+  const float levels = wide ? 65535.0f : 255.0f;
+  const png_byte* sample = decoded.bytes.data();
+  auto next = [&] {
+    const unsigned level = wide ? (unsigned(sample[0]) << 8) | sample[1] : sample[0];
+    sample += wide ? 2 : 1;
+    return float(level) / levels;
+  };
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      Rgba& p = image.at(x, y);
+      p.r = next();
+      p.g = next();
+      p.b = next();
+      p.a = next();
+    }
+  }
+  return image;
+}
+
+}  // namespace zelkan::host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/image/Image.h"
+
+namespace zelkan::host {
+
+enum class PngDepth { Eight = 8, Sixteen = 16 };
+
+// Writes RGBA with each value clamped to 0..1 and rounded to the nearest level (no transfer
+// curve: the file holds the values as computed). Atomic: the target appears whole or not at all.
+// Throws InputError naming the file and the reason.
+void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth);
+
+// Reads any PNG (grey, palette, RGB, with or without alpha, 1 to 16 bits) as RGBA in 0..1.
+// Throws InputError naming the file and the reason; refuses images too large to hold.
+Image readPng(const std::filesystem::path& path);
+
+}  // namespace zelkan::host
