@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace zelkan::host {
+
+struct ImageSize {
+  int width = 0, height = 0;
+  bool operator==(const ImageSize&) const = default;
+};
+
+// Reads "WxH" (or "N" for N x N when squareAllowed): whole positive numbers within the image
+// limits. Throws InputError naming what (the option or JSON path) and the rule.
+ImageSize parseImageSize(const std::string& text, const std::string& what, bool squareAllowed);
+
+struct FrameRange {
+  int first = 0, last = 0;
+  bool operator==(const FrameRange&) const = default;
+};
+
+// Reads "A..B" with whole numbers A <= B, at most 100000 frames.
+FrameRange parseFrameRange(const std::string& text, const std::string& what);
+
+}  // namespace zelkan::host
