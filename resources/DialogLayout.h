@@ -6,7 +6,7 @@
 // A dialog layout as data: the dialog's size and, per control, its id, kind, caption and place.
 // The user-interface model builds a dialog window from it (sdk/Window.h).
 
-enum class ControlKind {
+enum class DialogControlKind {
   Static,       // a text label
   Group,        // a group frame with its title
   Image,        // a bitmap; clicking it notifies the dialog
@@ -27,8 +27,8 @@ enum class ControlKind {
 inline constexpr int kUnnamedControl = -1;
 
 struct DialogControl {
-  constexpr DialogControl(int controlId, ControlKind controlKind, std::string_view text, int left,
-                          int top, int w, int h, std::string_view windowClass = {})
+  constexpr DialogControl(int controlId, DialogControlKind controlKind, std::string_view text,
+                          int left, int top, int w, int h, std::string_view windowClass = {})
       : id(controlId),
         kind(controlKind),
         caption(text),
@@ -39,7 +39,7 @@ struct DialogControl {
         className(windowClass) {}
 
   int id = kUnnamedControl;
-  ControlKind kind = ControlKind::Static;
+  DialogControlKind kind = DialogControlKind::Static;
   std::string_view caption;
   // Position and size in dialog units.
   int x = 0;

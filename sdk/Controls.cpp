@@ -72,9 +72,9 @@ ISpinnerControl* setupSpinner(HWND dialog, int spinId, int editId, double minimu
   return spinner;
 }
 
-bool isCustomButton(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::CheckButton ||
-         kind == ControlKind::MapButton;
+bool isCustomButton(DialogControlKind kind) {
+  return kind == DialogControlKind::Button || kind == DialogControlKind::CheckButton ||
+         kind == DialogControlKind::MapButton;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool ISpinnerControl::IsEnabled() const { return window_->isEnabled(); }
 void ISpinnerControl::TakeUserValue(double value) { setSpinnerValue(window_, value, true); }
 
 ISpinnerControl* GetISpinner(HWND window) {
-  if (window == nullptr || window->kind() != ControlKind::Spinner) return nullptr;
+  if (window == nullptr || window->kind() != DialogControlKind::Spinner) return nullptr;
   stateOf<SpinnerState>(window);
   return new ISpinnerControl(window);
 }
@@ -207,7 +207,7 @@ ICustButton* GetICustButton(HWND window) {
   if (window == nullptr || !isCustomButton(window->kind())) return nullptr;
   if (dynamic_cast<ButtonState*>(window->state()) == nullptr) {
     stateOf<ButtonState>(window).type =
-        window->kind() == ControlKind::CheckButton ? CBT_CHECK : CBT_PUSH;
+        window->kind() == DialogControlKind::CheckButton ? CBT_CHECK : CBT_PUSH;
   }
   return new ICustButton(window);
 }
@@ -246,7 +246,7 @@ void ICustEdit::Enable(BOOL enable) { EnableWindow(window_, enable); }
 bool ICustEdit::IsEnabled() const { return window_->isEnabled(); }
 
 ICustEdit* GetICustEdit(HWND window) {
-  if (window == nullptr || window->kind() != ControlKind::Edit) return nullptr;
+  if (window == nullptr || window->kind() != DialogControlKind::Edit) return nullptr;
   return new ICustEdit(window);
 }
 
@@ -265,7 +265,7 @@ void IColorSwatch::Enable(BOOL enable) { EnableWindow(window_, enable); }
 bool IColorSwatch::IsEnabled() const { return window_->isEnabled(); }
 
 IColorSwatch* GetIColorSwatch(HWND window) {
-  if (window == nullptr || window->kind() != ControlKind::ColorSwatch) return nullptr;
+  if (window == nullptr || window->kind() != DialogControlKind::ColorSwatch) return nullptr;
   return new IColorSwatch(window);
 }
 

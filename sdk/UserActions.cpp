@@ -14,8 +14,9 @@ void clearRadioGroup(HWND radio) {
   size_t at = 0;
   while (siblings[at].get() != radio) ++at;
   size_t first = at;
-  while (first > 0 && siblings[first - 1]->kind() == ControlKind::Radio) --first;
-  for (size_t i = first; i < siblings.size() && siblings[i]->kind() == ControlKind::Radio; ++i) {
+  while (first > 0 && siblings[first - 1]->kind() == DialogControlKind::Radio) --first;
+  for (size_t i = first; i < siblings.size() && siblings[i]->kind() == DialogControlKind::Radio;
+       ++i) {
     if (i != at) siblings[i]->setChecked(false);
   }
 }
@@ -24,8 +25,8 @@ void clearRadioGroup(HWND radio) {
 
 bool UserSelectItem(HWND control, int index) {
   if (!canAct(control)) return false;
-  const bool isCombo = control->kind() == ControlKind::Combo;
-  if (!isCombo && control->kind() != ControlKind::List) return false;
+  const bool isCombo = control->kind() == DialogControlKind::Combo;
+  if (!isCombo && control->kind() != DialogControlKind::List) return false;
   if (index < 0 || index >= static_cast<int>(control->items().size())) return false;
   control->setSelection(index);
   NotifyParent(control, WM_COMMAND, isCombo ? CBN_SELCHANGE : LBN_SELCHANGE);
@@ -35,23 +36,23 @@ bool UserSelectItem(HWND control, int index) {
 bool UserClick(HWND control) {
   if (!canAct(control)) return false;
   switch (control->kind()) {
-    case ControlKind::Check:
+    case DialogControlKind::Check:
       control->setChecked(!control->isChecked());
       break;
-    case ControlKind::Radio:
+    case DialogControlKind::Radio:
       control->setChecked(true);
       if (control->parent() != nullptr) clearRadioGroup(control);
       break;
-    case ControlKind::CheckButton:
-    case ControlKind::Button:
-    case ControlKind::MapButton: {
+    case DialogControlKind::CheckButton:
+    case DialogControlKind::Button:
+    case DialogControlKind::MapButton: {
       ICustButton* button = GetICustButton(control);
       if (button->GetType() == CBT_CHECK) button->SetCheck(!button->IsChecked());
       ReleaseICustButton(button);
       break;
     }
-    case ControlKind::Static:
-    case ControlKind::Image:
+    case DialogControlKind::Static:
+    case DialogControlKind::Image:
       NotifyParent(control, WM_COMMAND, STN_CLICKED);
       return true;
     default:
@@ -62,7 +63,7 @@ bool UserClick(HWND control) {
 }
 
 bool UserTypeText(HWND edit, const std::string& text) {
-  if (!canAct(edit) || edit->kind() != ControlKind::Edit) return false;
+  if (!canAct(edit) || edit->kind() != DialogControlKind::Edit) return false;
   edit->setText(text);
   NotifyParent(edit, WM_COMMAND, EN_CHANGE);
   if (HWND spinnerWindow = SpinnerOfEdit(edit); spinnerWindow != nullptr) {
@@ -102,7 +103,7 @@ bool UserPickColor(HWND swatchWindow, const Color& color) {
 }
 
 bool UserDropMap(HWND mapButton, Texmap* map) {
-  if (!canAct(mapButton) || mapButton->kind() != ControlKind::MapButton) return false;
+  if (!canAct(mapButton) || mapButton->kind() != DialogControlKind::MapButton) return false;
   SendMessage(mapButton->parent(), CC_MAP_DROPPED, MAKEWPARAM(mapButton->id(), 0),
               reinterpret_cast<LPARAM>(map));
   return true;

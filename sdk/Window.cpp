@@ -105,9 +105,9 @@ bool handleListMessage(const ListMessages& m, Window& w, UINT message, WPARAM wP
   return true;
 }
 
-bool isCheckable(ControlKind kind) {
-  return kind == ControlKind::Check || kind == ControlKind::Radio ||
-         kind == ControlKind::CheckButton;
+bool isCheckable(DialogControlKind kind) {
+  return kind == DialogControlKind::Check || kind == DialogControlKind::Radio ||
+         kind == DialogControlKind::CheckButton;
 }
 
 RECT pixelRect(const DialogControl& control) {
@@ -125,8 +125,9 @@ void createControl(Window& dialog, const DialogControl& control) {
   const auto& classes = windowClasses();
   const auto registered = classes.find(className);
   // A custom control of an unregistered class stays an inert window that answers 0.
-  const bool hasProcedure = control.kind == ControlKind::Custom && registered != classes.end();
-  if (control.kind == ControlKind::Custom) {
+  const bool hasProcedure =
+      control.kind == DialogControlKind::Custom && registered != classes.end();
+  if (control.kind == DialogControlKind::Custom) {
     window->setClassProcedure(className, hasProcedure ? registered->second.procedure : nullptr);
   }
   Window* created = dialog.adopt(std::move(window));
@@ -135,7 +136,7 @@ void createControl(Window& dialog, const DialogControl& control) {
 
 }  // namespace
 
-Window::Window(ControlKind kind, int id, std::string text, Window* parent)
+Window::Window(DialogControlKind kind, int id, std::string text, Window* parent)
     : kind_(kind), id_(id), text_(std::move(text)), parent_(parent) {}
 
 Window::~Window() = default;
@@ -189,11 +190,11 @@ LRESULT Window::deliver(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::builtIn(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (kind_ == ControlKind::Combo &&
+  if (kind_ == DialogControlKind::Combo &&
       handleListMessage(kComboMessages, *this, message, wParam, lParam, result)) {
     return result;
   }
-  if (kind_ == ControlKind::List &&
+  if (kind_ == DialogControlKind::List &&
       handleListMessage(kListMessages, *this, message, wParam, lParam, result)) {
     return result;
   }
@@ -259,7 +260,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect) {
 
 HWND CreateDialogFromLayout(const DialogLayout& layout, HWND parent, DialogHandler handler,
                             LPARAM initParam) {
-  auto dialog = std::make_unique<Window>(ControlKind::Static, kUnnamedControl, "", parent);
+  auto dialog = std::make_unique<Window>(DialogControlKind::Static, kUnnamedControl, "", parent);
   dialog->makeDialog(layout.id, std::move(handler));
   dialog->setRect({0, 0, DialogUnitsToPixelsX(layout.width), DialogUnitsToPixelsY(layout.height)});
   for (const DialogControl& control : layout.controls) createControl(*dialog, control);
@@ -305,7 +306,7 @@ HWND CreateWindowA(LPCSTR className, LPCSTR text, DWORD, int x, int y, int width
   const auto registered = classes.find(className);
   if (registered == classes.end()) return nullptr;
   auto window =
-      std::make_unique<Window>(ControlKind::Custom, id, text != nullptr ? text : "", parent);
+      std::make_unique<Window>(DialogControlKind::Custom, id, text != nullptr ? text : "", parent);
   window->setClassProcedure(className, registered->second.procedure);
   window->setRect({x, y, x + width, y + height});
   Window* created = parent != nullptr ? parent->adopt(std::move(window)) : window.release();

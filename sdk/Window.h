@@ -28,12 +28,12 @@ class ControlState {
 
 class Window {
  public:
-  Window(ControlKind kind, int id, std::string text, Window* parent);
+  Window(DialogControlKind kind, int id, std::string text, Window* parent);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  ControlKind kind() const { return kind_; }
+  DialogControlKind kind() const { return kind_; }
   int id() const { return id_; }
   bool isDialog() const { return isDialog_; }
   // The layout a dialog was built from, 0 for other windows.
@@ -104,7 +104,7 @@ class Window {
  private:
   LRESULT builtIn(UINT message, WPARAM wParam, LPARAM lParam);
 
-  ControlKind kind_;
+  DialogControlKind kind_;
   int id_;
   std::string text_;
   Window* parent_;

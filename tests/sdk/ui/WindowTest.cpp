@@ -10,15 +10,15 @@
 namespace {
 
 constexpr DialogControl kControls[] = {
-    {kUnnamedControl, ControlKind::Static, "Type:", 4, 4, 30, 8},
-    {1018, ControlKind::Combo, "", 40, 4, 80, 60},
-    {1003, ControlKind::List, "", 40, 20, 80, 60},
-    {1032, ControlKind::Check, "Use curve", 4, 40, 60, 10},
-    {1002, ControlKind::Radio, "Material ID", 4, 60, 60, 10},
-    {1003 + 1000, ControlKind::Radio, "Object", 4, 70, 60, 10},
-    {1010, ControlKind::Radio, "Tile", 4, 80, 60, 10},
-    {1001, ControlKind::Button, "Open files", 4, 100, 60, 14},
-    {1007, ControlKind::Image, "", 4, 120, 100, 30},
+    {kUnnamedControl, DialogControlKind::Static, "Type:", 4, 4, 30, 8},
+    {1018, DialogControlKind::Combo, "", 40, 4, 80, 60},
+    {1003, DialogControlKind::List, "", 40, 20, 80, 60},
+    {1032, DialogControlKind::Check, "Use curve", 4, 40, 60, 10},
+    {1002, DialogControlKind::Radio, "Material ID", 4, 60, 60, 10},
+    {1003 + 1000, DialogControlKind::Radio, "Object", 4, 70, 60, 10},
+    {1010, DialogControlKind::Radio, "Tile", 4, 80, 60, 10},
+    {1001, DialogControlKind::Button, "Open files", 4, 100, 60, 14},
+    {1007, DialogControlKind::Image, "", 4, 120, 100, 30},
 };
 constexpr DialogLayout kLayout{9001, 217, 166, kControls};
 
@@ -62,7 +62,7 @@ TEST_F(DialogTest, BuildsTheLayoutsControlsInPixelsAndSendsInitDialogOnce) {
   EXPECT_EQ(recorder.messages[0].message, WM_INITDIALOG);
   HWND combo = GetDlgItem(dialog, 1018);
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->kind(), ControlKind::Combo);
+  EXPECT_EQ(combo->kind(), DialogControlKind::Combo);
   // 40 x 4 dialog units at 3/2 and 13/8 pixels per unit.
   EXPECT_EQ(combo->rect().left, 60);
   EXPECT_EQ(combo->rect().top, 6);
