@@ -48,7 +48,7 @@ Color HSVtoRGB(const Color& hsv) {
   const float sixths = hue * 6.0f;
   int sector = static_cast<int>(std::floor(sixths));
   const float f = sixths - static_cast<float>(sector);
-  sector %= 6;  // a hue just below one turn can round up to six sixths
+  sector %= 6;  // a hue a hair below a whole turn wraps to exactly one turn
   const float p = v * (1.0f - s);
   const float q = v * (1.0f - s * f);
   const float t = v * (1.0f - s * (1.0f - f));

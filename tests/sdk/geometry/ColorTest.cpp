@@ -70,6 +70,7 @@ TEST(Hsv, HueWrapsByWholeTurns) {
       {-1.0f / 3.0f, {0, 0, 1}},     // a third turn back from red is blue
       {1.5f, {0, 1, 1}},             // half a turn past one: cyan
       {kNaN, {1, 0, 0}},             // no hue: taken as red
+      {-1e-9f, {1, 0, 0}},           // a hair below zero wraps to exactly one turn
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hue);
