@@ -1,7 +1,6 @@
 #include "host/cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <iostream>
 

@@ -18,8 +18,8 @@ std::atomic<unsigned> temporaryCounter{0};
 
 // A hidden name beside the target, unique per process and per file: .NAME.PID-N.tmp
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
-  const std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) +
-                           "-" + std::to_string(temporaryCounter.fetch_add(1)) + ".tmp";
+  const std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + "-" +
+                           std::to_string(temporaryCounter.fetch_add(1)) + ".tmp";
   return target.parent_path() / name;
 }
 

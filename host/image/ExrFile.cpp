@@ -20,7 +20,8 @@ namespace {
 // OpenEXR output into the atomic file's stream.
 class StdioOutputStream : public Imf::OStream {
  public:
-  StdioOutputStream(FILE* file, const std::string& name) : Imf::OStream(name.c_str()), file_(file) {}
+  StdioOutputStream(FILE* file, const std::string& name)
+      : Imf::OStream(name.c_str()), file_(file) {}
 
   void write(const char c[], int n) override {
     if (std::fwrite(c, 1, size_t(n), file_) != size_t(n)) {
@@ -51,8 +52,7 @@ void writeExr(const Image& image, const std::filesystem::path& path) {
     const char* names[] = {"R", "G", "B", "A"};
     for (int c = 0; c < 4; ++c) {
       header.channels().insert(names[c], Imf::Channel(Imf::FLOAT));
-      frame.insert(names[c],
-                   Imf::Slice(Imf::FLOAT, base + c * sizeof(float), xStride, yStride));
+      frame.insert(names[c], Imf::Slice(Imf::FLOAT, base + c * sizeof(float), xStride, yStride));
     }
     StdioOutputStream stream(file.stream(), path.string());
     Imf::OutputFile out(stream, header, 1);

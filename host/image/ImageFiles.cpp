@@ -51,7 +51,8 @@ Image readImage(const std::filesystem::path& path) {
   in.read(reinterpret_cast<char*>(head.data()), head.size());
   const std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (in.gcount() == 8 && head == pngSignature) return readPng(path);
-  if (in.gcount() >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 && head[3] == 0x01) {
+  if (in.gcount() >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 &&
+      head[3] == 0x01) {
     return readExr(path);
   }
   if (in.gcount() >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) {

@@ -99,7 +99,8 @@ Image readJpeg(const std::filesystem::path& path) {
     if (decoded.tooLarge) {
       throw InputError(path.string(), "",
                        "image of " + std::to_string(decoded.width) + "x" +
-                           std::to_string(decoded.height) + " pixels is larger than the host reads");
+                           std::to_string(decoded.height) +
+                           " pixels is larger than the host reads");
     }
     if (decoded.unsupportedColors) {
       throw InputError(path.string(), "", "CMYK JPEG files are not supported");

@@ -3,8 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -143,8 +143,7 @@ void writePng(const Image& image, const std::filesystem::path& path, PngDepth de
 
   AtomicFile file(path);
   PngFailure failure;
-  if (!encodePng(file.stream(), image.width(), image.height(), int(depth), rows.data(),
-                 failure)) {
+  if (!encodePng(file.stream(), image.width(), image.height(), int(depth), rows.data(), failure)) {
     throw InputError(path.string(), "", std::string("cannot write PNG: ") + failure.message);
   }
   file.commit();
@@ -161,7 +160,8 @@ Image readPng(const std::filesystem::path& path) {
     if (decoded.tooLarge) {
       throw InputError(path.string(), "",
                        "image of " + std::to_string(decoded.width) + "x" +
-                           std::to_string(decoded.height) + " pixels is larger than the host reads");
+                           std::to_string(decoded.height) +
+                           " pixels is larger than the host reads");
     }
     throw InputError(path.string(), "", std::string("not a readable PNG: ") + failure.message);
   }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/render/SpaceFrames.h"
+#include "host/scene/PinholeCamera.h"
+#include "host/scene/SampleObject.h"
+#include "sdk/Color.h"
+#include "sdk/Interval.h"
+
+class INode;
+
+namespace zelkan::host {
+
+// A light infinitely far away: the world-space direction towards it, and its colour.
+struct DirectionalLight {
+  Point3 towardsLight{0.0f, 0.0f, 1.0f};
+  Color color{1.0f, 1.0f, 1.0f};
+};
+
+// What every render shading context of one frame shares: read-only while the frame renders.
+struct RenderView {
+  const PinholeCamera* camera = nullptr;
+  const SampleObject* object = nullptr;
+  SpaceFrames frames;
+  DirectionalLight light;
+  INode* node = nullptr;
+  int nodeId = 0;
+  TimeValue time = 0;
+  bool filtering = true;
+  int width = 1, height = 1;
+};
+
+}  // namespace zelkan::host

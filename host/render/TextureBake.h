@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/image/Image.h"
+#include "host/render/Aov.h"
+#include "host/render/TileRenderer.h"
+#include "sdk/Interval.h"
+
+class Texmap;
+
+namespace zelkan::host {
+
+struct BakeSettings {
+  int width = 256, height = 256;
+  bool filtering = true;
+  TimeValue time = 0;
+  Aov aov = Aov::Color;
+  // Blend the map with its copies shifted by one whole tile near the borders (see bakeTexture).
+  bool seamless = false;
+};
+
+// Fraction of the image, from each border, over which a seamless bake blends.
+inline constexpr float kSeamBand = 0.125f;
+
+// The map over UVW channel 1 of the unit square, as BakeShadeContext lays it out. Seamless:
+// along u, within kSeamBand of a border the result is (1 - w) f(u) + w f(u -+ 1), the copy
+// taken from the far side (u + 1 near u = 0, u - 1 near u = 1), with w = 0.5 s((b - d) / b),
+// d the distance to that border, b the band and s the smoothstep 3t^2 - 2t^3. Both borders
+// then meet at 0.5 f(0) + 0.5 f(1), so the image tiles without a seam; v is treated the same
+// way, and at corners the weights multiply (up to four evaluations). A map that already
+// repeats once over the square comes out unchanged.
+Image bakeTexture(Texmap& map, const BakeSettings& settings, const TileRenderOptions& options);
+
+}  // namespace zelkan::host
