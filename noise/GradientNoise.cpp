@@ -13,11 +13,15 @@ using namespace lattice;
 template <int N>
 float gradientNoise(const float (&coord)[N], float scale) {
   constexpr int kCorners = 1 << N;
+  bool inRange = true;
+  for (int a = 0; a < N; ++a) inRange &= cellInRange(coord[a]);
+  if (!inRange) return 0.0f;
+
   int cell[N];
-  float fraction[N];
+  Lanes fraction = {0.0f, 0.0f, 0.0f, 0.0f};
   float weight[N];
+#pragma GCC unroll 4
   for (int a = 0; a < N; ++a) {
-    if (!cellInRange(coord[a])) return 0.0f;
     const int i = cellOf(coord[a]);
     cell[a] = wrapped(i);
     fraction[a] = coord[a] - static_cast<float>(i);
@@ -27,7 +31,9 @@ float gradientNoise(const float (&coord)[N], float scale) {
   // Bit a of a corner number is that corner's offset along axis a. Hashes grow level by level:
   // P[P[P[iX + a] + iY + b] + iZ + c]; every index stays below 512.
   int hash[kCorners] = {0};
+#pragma GCC unroll 4
   for (int a = 0; a < N; ++a) {
+#pragma GCC unroll 8
     for (int k = 0; k < (1 << a); ++k) {
       const int base = hash[k] + cell[a];
       hash[k] = noisePermutation[base];
@@ -36,14 +42,24 @@ float gradientNoise(const float (&coord)[N], float scale) {
   }
 
   float value[kCorners];
+#pragma GCC unroll 16
   for (int k = 0; k < kCorners; ++k) {
-    float offset[N];
-    for (int a = 0; a < N; ++a) offset[a] = fraction[a] - static_cast<float>((k >> a) & 1);
-    value[k] = cornerGradient<N>(hash[k], offset);
+    const Lanes corner = {static_cast<float>(k & 1), static_cast<float>((k >> 1) & 1),
+                          static_cast<float>((k >> 2) & 1), static_cast<float>((k >> 3) & 1)};
+    const Lanes offset = fraction - corner;
+    if constexpr (N == 2) {
+      value[k] = gradient2(hash[k], offset[0], offset[1]);
+    } else if constexpr (N == 3) {
+      value[k] = gradient3(hash[k], offset);
+    } else {
+      value[k] = gradient4(hash[k], offset);
+    }
   }
 
+#pragma GCC unroll 4
   for (int a = 0; a < N; ++a) {
     const int pairs = kCorners >> (a + 1);
+#pragma GCC unroll 8
     for (int k = 0; k < pairs; ++k) value[k] = lerp(weight[a], value[2 * k], value[2 * k + 1]);
   }
   return value[0] * scale;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "noise/NoiseLib.h"
 
@@ -28,70 +30,97 @@ inline float fade(float t) { return t * t * t * (t * (6.0f * t - 15.0f) + 10.0f)
 
 inline float lerp(float s, float a, float b) { return a + s * (b - a); }
 
-// A corner gradient is a sum of signed (and in 2D doubled) offsets. The selection rules are
-// tabulated per hash value once, at compile time, so that sampling does a table lookup instead
-// of data-dependent branches; the sums are formed in the same order as the rules state them.
-struct GradientTerm {
-  std::uint8_t axis;  // 0 = dx, 1 = dy, 2 = dz, 3 = dw
-  float factor;       // +-1, or +-2 for the second term in 2D
+// Four float lanes (GCC/Clang generic vectors, SSE registers on x86-64), and their bits.
+typedef float Lanes __attribute__((vector_size(16)));
+typedef std::uint32_t LaneBits __attribute__((vector_size(16)));
+
+// A corner gradient is a sum of signed offsets (in 2D the second one doubled). The selection
+// rules are tabulated per hash value at compile time, so that sampling does a table lookup
+// instead of data-dependent branches. The tables reproduce the rules' sums bit for bit:
+// - 2D uses both offsets, as factor * dx + factor * dy with factors +-1 and +-2 (exact
+//   products; the order of a two-term sum does not matter).
+// - 3D and 4D keep or drop each offset with a bit mask and flip its sign bit. A dropped offset
+//   becomes -0, the one value whose addition changes nothing (not even the sign of a zero), and
+//   the kept offsets are summed in axis order, which is the order the rules add them in.
+struct Gradient2 {
+  float factor[2];
 };
 
-template <int Terms>
-struct Gradient {
-  GradientTerm term[Terms];
+struct alignas(16) GradientMask {
+  std::uint32_t keep[4];
+  std::uint32_t flip[4];
 };
+
+inline constexpr std::uint32_t kSignBit = 0x80000000u;
 
 // 2D, h = hash & 7: u = dx if h < 4 else dy; v = dy if h < 4 else dx; (+-u) + (+-2v).
-constexpr Gradient<2> gradient2Rule(int h) {
-  const std::uint8_t u = h < 4 ? 0 : 1;
-  const std::uint8_t v = h < 4 ? 1 : 0;
-  return {{{u, (h & 1) ? -1.0f : 1.0f}, {v, (h & 2) ? -2.0f : 2.0f}}};
+constexpr Gradient2 gradient2Rule(int h) {
+  const float su = (h & 1) ? -1.0f : 1.0f;
+  const float sv = (h & 2) ? -2.0f : 2.0f;
+  return h < 4 ? Gradient2{{su, sv}} : Gradient2{{sv, su}};
 }
 
-// 3D, h = hash & 15: u = dx if h < 8 else dy; v = dy if h < 4, dx if h is 12 or 14, else dz.
-constexpr Gradient<2> gradient3Rule(int h) {
-  const std::uint8_t u = h < 8 ? 0 : 1;
-  const std::uint8_t v = h < 4 ? 1 : (h == 12 || h == 14) ? 0 : 2;
-  return {{{u, (h & 1) ? -1.0f : 1.0f}, {v, (h & 2) ? -1.0f : 1.0f}}};
+// Mask entry of a gradient over `axes` offsets that adds the listed ones, each negated when
+// its flag is set.
+template <int Terms>
+constexpr GradientMask gradientMask(int axes, const int (&axis)[Terms],
+                                    const bool (&negate)[Terms]) {
+  GradientMask m{};
+  for (int a = 0; a < axes; ++a) m.flip[a] = kSignBit;  // dropped offsets become -0
+  for (int t = 0; t < Terms; ++t) {
+    m.keep[axis[t]] = ~0u;
+    m.flip[axis[t]] = negate[t] ? kSignBit : 0u;
+  }
+  return m;
 }
 
-// 4D, h = hash & 31: u = dx if h < 24 else dy; v = dy if h < 16 else dz; w = dz if h < 8 else dw.
-constexpr Gradient<3> gradient4Rule(int h) {
-  const std::uint8_t u = h < 24 ? 0 : 1;
-  const std::uint8_t v = h < 16 ? 1 : 2;
-  const std::uint8_t w = h < 8 ? 2 : 3;
-  return {{{u, (h & 1) ? -1.0f : 1.0f}, {v, (h & 2) ? -1.0f : 1.0f}, {w, (h & 4) ? -1.0f : 1.0f}}};
+// 3D, h = hash & 15: u = dx if h < 8 else dy; v = dy if h < 4, dx if h is 12 or 14, else dz;
+// (+-u) + (+-v).
+constexpr GradientMask gradient3Rule(int h) {
+  const int u = h < 8 ? 0 : 1;
+  const int v = h < 4 ? 1 : (h == 12 || h == 14) ? 0 : 2;
+  return gradientMask<2>(3, {u, v}, {(h & 1) != 0, (h & 2) != 0});
 }
 
-template <int Terms, int Size>
-constexpr std::array<Gradient<Terms>, Size> tabulate(Gradient<Terms> (*rule)(int)) {
-  std::array<Gradient<Terms>, Size> table{};
+// 4D, h = hash & 31: u = dx if h < 24 else dy; v = dy if h < 16 else dz; w = dz if h < 8
+// else dw; (+-u) + (+-v) + (+-w).
+constexpr GradientMask gradient4Rule(int h) {
+  const int u = h < 24 ? 0 : 1;
+  const int v = h < 16 ? 1 : 2;
+  const int w = h < 8 ? 2 : 3;
+  return gradientMask<3>(4, {u, v, w}, {(h & 1) != 0, (h & 2) != 0, (h & 4) != 0});
+}
+
+template <class Entry, int Size>
+constexpr std::array<Entry, Size> tabulate(Entry (*rule)(int)) {
+  std::array<Entry, Size> table{};
   for (int h = 0; h < Size; ++h) table[h] = rule(h);
   return table;
 }
 
-inline constexpr auto kGradients2 = tabulate<2, 8>(gradient2Rule);
-inline constexpr auto kGradients3 = tabulate<2, 16>(gradient3Rule);
-inline constexpr auto kGradients4 = tabulate<3, 32>(gradient4Rule);
+inline constexpr auto kGradients2 = tabulate<Gradient2, 8>(gradient2Rule);
+inline constexpr auto kGradients3 = tabulate<GradientMask, 16>(gradient3Rule);
+inline constexpr auto kGradients4 = tabulate<GradientMask, 32>(gradient4Rule);
 
-template <int Terms>
-inline float applyGradient(const Gradient<Terms>& g, const float* offset) {
-  float sum = g.term[0].factor * offset[g.term[0].axis];
-  for (int k = 1; k < Terms; ++k) sum += g.term[k].factor * offset[g.term[k].axis];
+inline float gradient2(int hash, float dx, float dy) {
+  const Gradient2& g = kGradients2[hash & 7];
+  return g.factor[0] * dx + g.factor[1] * dy;
+}
+
+// Masked offsets of the first `axes` lanes of d, summed in lane order.
+template <int Axes>
+inline float maskedSum(const GradientMask& m, Lanes d) {
+  LaneBits keep, flip;
+  std::memcpy(&keep, m.keep, sizeof keep);
+  std::memcpy(&flip, m.flip, sizeof flip);
+  const Lanes term = std::bit_cast<Lanes>((std::bit_cast<LaneBits>(d) & keep) ^ flip);
+  float sum = term[0] + term[1];
+  for (int a = 2; a < Axes; ++a) sum += term[a];
   return sum;
 }
 
-// Gradient of a corner with the given hash at the sample's offsets from that corner.
-template <int Dimensions>
-inline float cornerGradient(int hash, const float* offset) {
-  static_assert(Dimensions >= 2 && Dimensions <= 4);
-  if constexpr (Dimensions == 2) {
-    return applyGradient(kGradients2[hash & 7], offset);
-  } else if constexpr (Dimensions == 3) {
-    return applyGradient(kGradients3[hash & 15], offset);
-  } else {
-    return applyGradient(kGradients4[hash & 31], offset);
-  }
-}
+// Gradient of a corner at the sample's offsets from it (dx, dy, dz, dw in lane order).
+inline float gradient3(int hash, Lanes d) { return maskedSum<3>(kGradients3[hash & 15], d); }
+inline float gradient4(int hash, Lanes d) { return maskedSum<4>(kGradients4[hash & 31], d); }
 
 }  // namespace NoiseLib::lattice

@@ -21,6 +21,17 @@ constexpr std::array<float, 16> kGradients1 = [] {
   return table;
 }();
 
+template <int N>
+float cornerGradient(int hash, const float (&offset)[N]) {
+  if constexpr (N == 2) {
+    return gradient2(hash, offset[0], offset[1]);
+  } else if constexpr (N == 3) {
+    return gradient3(hash, Lanes{offset[0], offset[1], offset[2], 0.0f});
+  } else {
+    return gradient4(hash, Lanes{offset[0], offset[1], offset[2], offset[3]});
+  }
+}
+
 // Contribution t^4 * gradient of a corner, t = r2 - (sum of the squared offsets); 0 outside
 // the corner's falloff radius, where the gradient is not evaluated.
 template <int N>
@@ -30,7 +41,7 @@ float cornerContribution(float r2, const float (&offset)[N], int hash) {
   const float t = r2 - squares;
   if (t < 0.0f) return 0.0f;
   const float t2 = t * t;
-  return t2 * t2 * cornerGradient<N>(hash, offset);
+  return t2 * t2 * cornerGradient(hash, offset);
 }
 
 // Corner hash, the last axis innermost: P[P[P[kk + c] + jj + b] + ii + a].
