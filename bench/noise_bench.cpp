@@ -10,6 +10,8 @@
 
 #include "bench/BenchPoints.h"
 #include "bench/BenchRunner.h"
+#include "noise/CellularNoise.h"
+#include "noise/FractalNoise.h"
 #include "noise/NoiseLib.h"
 
 #ifdef ZELKAN_HAVE_LIBNOISE
@@ -107,14 +109,14 @@ void addCellularCases() {
 }
 
 void addFractalCases() {
-  const char* const types[] = {"fractal",           "turbulence",    "fbm",
-                               "fbmTurbulence",     "heteroTerrain", "hybridMultiFractal",
+  const char* const types[] = {"fractalSum",        "turbulenceSum", "fbmSum",
+                               "fbmTurbulenceSum",  "heteroTerrain", "hybridMultiFractal",
                                "ridgedMultiFractal"};
   for (int type = 1; type <= 7; ++type) {
     for (float levels : {3.0f, 8.0f}) {
       const NoiseSettings settings = fractalSettings(type, levels);
-      const std::string name = std::string("Ours/fractal_") + types[type - 1] + "_L" +
-                               std::to_string(static_cast<int>(levels));
+      const std::string name =
+          std::string("Ours/") + types[type - 1] + "_L" + std::to_string(static_cast<int>(levels));
       add(name, randomSamples(),
           [settings](const Sample& s) { return NoiseLib::fractalNoise(s.p, settings); });
       add(name + "_filtered", randomSamples(), [settings](const Sample& s) {
@@ -149,10 +151,7 @@ void addPairedOurs(const Run& run) {
   for (float levels : {3.0f, 8.0f}) {
     const NoiseSettings settings = fractalSettings(NoiseLib::FBm, levels);
     addPaired("Ours/fbm" + std::to_string(static_cast<int>(levels)), run,
-              [settings](const Sample& s) {
-                Point3 q = s.p;
-                return NoiseLib::fbmSum(q, settings);
-              });
+              [settings](const Sample& s) { return NoiseLib::fbmSum(s.p, settings); });
   }
   const NoiseSettings cellular = cellularSettings(NoiseLib::Linear, false);
   addPaired("Ours/cellularF1", run,
