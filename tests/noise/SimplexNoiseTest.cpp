@@ -39,10 +39,8 @@ TEST(SimplexNoise, MatchesTheLiteralRulesAtTies) {
         EXPECT_EQ(bits(NoiseLib::simplexNoise2D(a, b)), bits(literal::simplex2(a, b)));
         EXPECT_EQ(bits(NoiseLib::simplexNoise3D(a, b, c)), bits(literal::simplex3(a, b, c)));
         EXPECT_EQ(bits(NoiseLib::simplexNoise3D(a, a, c)), bits(literal::simplex3(a, a, c)));
-        EXPECT_EQ(bits(NoiseLib::simplexNoise4D(a, b, c, a)),
-                  bits(literal::simplex4(a, b, c, a)));
-        EXPECT_EQ(bits(NoiseLib::simplexNoise4D(a, b, b, c)),
-                  bits(literal::simplex4(a, b, b, c)));
+        EXPECT_EQ(bits(NoiseLib::simplexNoise4D(a, b, c, a)), bits(literal::simplex4(a, b, c, a)));
+        EXPECT_EQ(bits(NoiseLib::simplexNoise4D(a, b, b, c)), bits(literal::simplex4(a, b, b, c)));
       }
 }
 
