@@ -4,10 +4,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "resources/TextureOutputDialog.h"
+
 namespace {
 
 // One entry per dialog data file of resources/, added with the dialog.
-constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {};
+constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
+    &kTextureOutputDialog,
+};
 
 std::vector<const DialogLayout*>& registeredLayouts() {
   static std::vector<const DialogLayout*> layouts;

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sdk/BitArray.h"
+#include "sdk/Interval.h"
+#include "sdk/Point2.h"
+#include "sdk/Reference.h"
+#include "sdk/WinTypes.h"
+
+class ClassDesc2;
+class ICurveCtl;
+
+// The host's curve control: curves over an X range, drawn and edited in a window of a
+// rollout, and read by x. Created through the class factory with REF_TARGET_CLASS_ID and
+// CURVE_CONTROL_CLASS_ID; a reference target that is cloned and saved with its owner.
+inline constexpr Class_ID CURVE_CONTROL_CLASS_ID(0x14585773, 0x483a7dcf);
+
+// The interface a resource maker registered with a curve control answers for
+// GetInterface, giving the control its ResourceMakerCallback.
+inline constexpr uint32_t RESOURCE_MAKER_CALLBACK_INTERFACE_ID = 0x2474334A;
+
+// Point flags. A smooth point keeps its in handle opposite its out handle; a corner point
+// takes both as given (zero handles make straight segments).
+inline constexpr uint32_t CURVEP_CORNER = 0x1;
+inline constexpr uint32_t CURVEP_BEZIER = 0x2;
+inline constexpr uint32_t CURVEP_SELECTED = 0x4;
+
+struct CurvePoint {
+  Point2 p;
+  // Handles relative to p: in towards the previous point, out towards the next.
+  Point2 in;
+  Point2 out;
+  uint32_t flags = CURVEP_CORNER;
+};
+
+// Told by the curve control when it resets a curve or makes a new one, and asked for its
+// button images and tool tips. The defaults leave everything to the control.
+class ResourceMakerCallback {
+ public:
+  virtual ~ResourceMakerCallback() = default;
+  // True when the callback supplied the buttons' images.
+  virtual bool SetCustomImageList() { return false; }
+  // True when the callback supplied the tool tip of button.
+  virtual bool GetToolTip(int /*button*/, std::string& /*tip*/) { return false; }
+  virtual void ResetCallback(int /*curve*/, ICurveCtl* /*control*/) {}
+  virtual void NewCurveCreatedCallback(int /*curve*/, ICurveCtl* /*control*/) {}
+  virtual void* GetInterface(uint32_t /*id*/) { return nullptr; }
+};
+
+// One curve of a control: points sorted by x, joined by cubic segments shaped by the handles.
+// The points hold at every time. Reading (GetValue) changes nothing, so render threads may
+// read while nobody edits.
+class ICurve {
+ public:
+  int GetNumPts() const { return static_cast<int>(points_.size()); }
+  // Lays count points evenly over the control's X range as corner points following the
+  // current shape; at least two.
+  void SetNumPts(int count);
+  CurvePoint GetPoint(TimeValue t, int i, Interval* valid = nullptr) const;
+  // Moves point i. With checkRange its x stays between its neighbours' (the end points within
+  // the X range); y is never limited. With notify the control tells its dependents.
+  void SetPoint(TimeValue t, int i, const CurvePoint* point, BOOL checkRange = TRUE,
+                BOOL notify = TRUE);
+  // Inserts a corner point at x on the curve; answers its index.
+  int Insert(float x);
+  // Removes point i unless only two are left.
+  void Delete(int i);
+
+  // The curve's y at x; beyond the end points the end values hold. Values are not limited to
+  // the Y range. valid keeps its value: the points hold forever. The lookup table is a
+  // sampled copy of the curve, rebuilt at every edit.
+  float GetValue(TimeValue t, float x, Interval& valid, BOOL useLookupTable = FALSE) const;
+  float GetValue(TimeValue t, float x) const;
+
+  void SetPenProperty(COLORREF color, int width = 0, int style = PS_SOLID);
+  void GetPenProperty(COLORREF& color, int& width, int& style) const;
+  void SetDisabledPenProperty(COLORREF color, int width = 0, int style = PS_SOLID);
+  void GetDisabledPenProperty(COLORREF& color, int& width, int& style) const;
+
+ private:
+  friend class ICurveCtl;
+  explicit ICurve(ICurveCtl* control);
+
+  float evaluate(float x) const;
+  void pointsChanged(bool notify);
+
+  struct Pen {
+    COLORREF color = RGB(0, 0, 0);
+    int width = 0;
+    int style = PS_SOLID;
+  };
+
+  ICurveCtl* control_;
+  std::vector<CurvePoint> points_;
+  std::vector<float> lookup_;
+  Pen pen_;
+  Pen disabledPen_ = {RGB(128, 128, 128), 0, PS_SOLID};
+};
+
+// Control flags (SetCCFlags) are kept as given; they choose buttons and decorations.
+class ICurveCtl : public ReferenceTarget {
+ public:
+  ICurveCtl();
+  ~ICurveCtl() override;
+
+  Class_ID ClassID() override { return CURVE_CONTROL_CLASS_ID; }
+  SClass_ID SuperClassID() override { return REF_TARGET_CLASS_ID; }
+  std::string GetClassName() override { return "CurveControl"; }
+
+  void SetTitle(const char* title) { title_ = title != nullptr ? title : ""; }
+  const std::string& GetTitle() const { return title_; }
+  void SetCCFlags(uint32_t flags) { flags_ = flags; }
+  uint32_t GetCCFlags() const { return flags_; }
+
+  // With rescale the points keep their place relative to the range.
+  void SetXRange(float minimum, float maximum, BOOL rescale = TRUE);
+  Point2 GetXRange() const { return {xMin_, xMax_}; }
+  void SetYRange(float minimum, float maximum);
+  Point2 GetYRange() const { return {yMin_, yMax_}; }
+
+  // New curves run straight from (x min, y min) to (x max, y max); the resource maker's
+  // callback hears of each. undo is accepted for the host's undo system, which this model has
+  // not.
+  void SetNumCurves(int count, BOOL undo = FALSE);
+  int GetNumCurves() const { return static_cast<int>(curves_.size()); }
+  ICurve* GetControlCurve(int i);
+
+  // Takes the resource maker (freed with DeleteThis when replaced or when the control goes).
+  void RegisterResourceMaker(ReferenceMaker* maker);
+  ReferenceMaker* GetResourceMaker() const { return resourceMaker_; }
+  // What the user's reset button does: each curve back to two points, then the callback.
+  void ResetCurves();
+
+  // The window the control draws itself into.
+  void SetCustomParentWnd(HWND parent) { parent_ = parent; }
+  HWND GetHWND() const { return parent_; }
+  // Curves shown: bit i for curve i.
+  void SetDisplayMode(const BitArray& mode) { displayMode_ = mode; }
+  const BitArray& GetDisplayMode() const { return displayMode_; }
+  // Whether the control draws into its window.
+  void EnableDraw(BOOL on) { drawing_ = on != FALSE; }
+  bool IsDrawing() const { return drawing_; }
+  // An active control takes the user's input.
+  void SetActive(BOOL active) { active_ = active != FALSE; }
+  bool IsActive() const { return active_; }
+  void SetZoomValues(float x, float y) { zoom_ = {x, y}; }
+  Point2 GetZoomValues() const { return zoom_; }
+  void SetScrollValues(int x, int y) { scroll_ = {x, y}; }
+  IPoint2 GetScrollValues() const { return scroll_; }
+  // Fits the view to the ranges: zoom so the X and Y ranges fill the window, scroll 0.
+  void ZoomExtents();
+  // Asks the window to redraw.
+  void Redraw();
+
+  // A copy with the same curves, ranges, title, flags and view; it has no resource maker.
+  ReferenceTarget* Clone(RemapDir& remap) override;
+
+  // A point moved: the dependents hear REFMSG_CHANGE.
+  void NotifyCurveChanged();
+
+ private:
+  ResourceMakerCallback* callback() const;
+
+  std::string title_;
+  uint32_t flags_ = 0;
+  float xMin_ = 0.0f, xMax_ = 1.0f;
+  float yMin_ = 0.0f, yMax_ = 1.0f;
+  std::vector<ICurve> curves_;
+  ReferenceMaker* resourceMaker_ = nullptr;
+  HWND parent_ = nullptr;
+  BitArray displayMode_;
+  bool drawing_ = false;
+  bool active_ = false;
+  Point2 zoom_ = {1.0f, 1.0f};
+  IPoint2 scroll_;
+};
+
+// The descriptor that lets the class factory make curve controls.
+ClassDesc2* GetCurveControlDesc();
