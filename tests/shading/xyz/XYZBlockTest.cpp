@@ -1,6 +1,9 @@
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "resources/MappingStrings.h"
 #include "tests/shading/xyz/XYZFixture.h"
 
 namespace {
@@ -207,6 +210,39 @@ TEST_F(MappingUpdate, AnAnimatedParameterNarrowsTheValidity) {
   xyz.Update(block.get(), 100, valid);
   EXPECT_EQ(valid, Interval(100, 100));
   EXPECT_FLOAT_EQ(xyz.Settings().offsetVariance.x, 1.0f);
+}
+
+// The texts of the block and of the "Mapping" rollout's lists, each under its own id.
+TEST(MappingStrings, HoldEveryTextUnderItsId) {
+  const std::pair<int, std::string> expected[] = {
+      {50, "Random seed"},
+      {164, "Random by material id"},
+      {165, "Random by object"},
+      {166, "Random by particle"},
+      {184, "Stretch"},
+      {185, "Tile"},
+      {186, "Mirror"},
+      {187, "None"},
+      {216, "Mapping"},
+      {217, "Explicit Map Channel 2D"},
+      {218, "Object XYZ"},
+      {219, "World XYZ"},
+      {220, "Screen"},
+      {221, "Continue"},
+      {222, "Explicit Map Channel Real world"},
+  };
+  const auto table = MappingStrings();
+  EXPECT_EQ(table.size(), std::size(expected));
+  for (const auto& [id, text] : expected) {
+    int found = 0;
+    for (const StringResource& s : table) {
+      if (s.id == id) {
+        ++found;
+        EXPECT_EQ(s.text, text) << id;
+      }
+    }
+    EXPECT_EQ(found, 1) << id;
+  }
 }
 
 }  // namespace
