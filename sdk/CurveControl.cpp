@@ -27,8 +27,8 @@ void ICurveCtl::SetXRange(float minimum, float maximum, BOOL rescale) {
   const float oldWidth = xMax_ - xMin_;
   if (rescale != FALSE && oldWidth != 0.0f) {
     const float factor = (maximum - minimum) / oldWidth;
-    for (ICurve& curve : curves_) {
-      for (CurvePoint& point : curve.points_) {
+    for (const auto& curve : curves_) {
+      for (CurvePoint& point : curve->points_) {
         point.p.x = minimum + (point.p.x - xMin_) * factor;
         point.in.x *= factor;
         point.out.x *= factor;
@@ -37,7 +37,7 @@ void ICurveCtl::SetXRange(float minimum, float maximum, BOOL rescale) {
   }
   xMin_ = minimum;
   xMax_ = maximum;
-  for (ICurve& curve : curves_) curve.pointsChanged(false);
+  for (const auto& curve : curves_) curve->pointsChanged(false);
 }
 
 void ICurveCtl::SetYRange(float minimum, float maximum) {
@@ -50,9 +50,8 @@ void ICurveCtl::SetNumCurves(int count, BOOL) {
   if (count < 0) count = 0;
   if (count < before) curves_.erase(curves_.begin() + count, curves_.end());
   for (int i = before; i < count; ++i) {
-    ICurve curve(this);
-    curve.SetNumPts(2);
-    curves_.push_back(curve);
+    curves_.push_back(std::unique_ptr<ICurve>(new ICurve(this)));
+    curves_.back()->SetNumPts(2);
   }
   displayMode_.SetSize(count, true);
   for (int i = before; i < count; ++i) {
@@ -62,7 +61,7 @@ void ICurveCtl::SetNumCurves(int count, BOOL) {
 }
 
 ICurve* ICurveCtl::GetControlCurve(int i) {
-  return i >= 0 && i < GetNumCurves() ? &curves_[static_cast<size_t>(i)] : nullptr;
+  return i >= 0 && i < GetNumCurves() ? curves_[static_cast<size_t>(i)].get() : nullptr;
 }
 
 void ICurveCtl::RegisterResourceMaker(ReferenceMaker* maker) {
@@ -79,7 +78,7 @@ ResourceMakerCallback* ICurveCtl::callback() const {
 
 void ICurveCtl::ResetCurves() {
   for (int i = 0; i < GetNumCurves(); ++i) {
-    ICurve& curve = curves_[static_cast<size_t>(i)];
+    ICurve& curve = *curves_[static_cast<size_t>(i)];
     curve.points_.clear();
     curve.SetNumPts(2);
     if (ResourceMakerCallback* cb = callback()) cb->ResetCallback(i, this);
@@ -115,8 +114,10 @@ ReferenceTarget* ICurveCtl::Clone(RemapDir& remap) {
   copy->xMax_ = xMax_;
   copy->yMin_ = yMin_;
   copy->yMax_ = yMax_;
-  copy->curves_ = curves_;
-  for (ICurve& curve : copy->curves_) curve.control_ = copy;
+  for (const auto& curve : curves_) {
+    copy->curves_.push_back(std::unique_ptr<ICurve>(new ICurve(*curve)));
+    copy->curves_.back()->control_ = copy;
+  }
   copy->displayMode_ = displayMode_;
   copy->zoom_ = zoom_;
   copy->scroll_ = scroll_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,8 @@ class ICurveCtl : public ReferenceTarget {
   uint32_t flags_ = 0;
   float xMin_ = 0.0f, xMax_ = 1.0f;
   float yMin_ = 0.0f, yMax_ = 1.0f;
-  std::vector<ICurve> curves_;
+  // Curves stay where they are as others are added, so callers may keep their pointers.
+  std::vector<std::unique_ptr<ICurve>> curves_;
   ReferenceMaker* resourceMaker_ = nullptr;
   HWND parent_ = nullptr;
   BitArray displayMode_;
