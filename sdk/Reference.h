@@ -34,7 +34,8 @@ enum RefResult {
 // An object that holds references to targets. Each reference is a numbered slot that the
 // concrete class maps to one of its members (GetReference/SetReference); this base keeps the
 // bookkeeping that keeps targets alive: a target lives while any maker references it and is
-// freed when its last reference is dropped.
+// freed (DeleteMe) when its last reference is dropped, so referenced targets are allocated
+// with new. A target nothing has referenced yet is its creator's to free.
 class ReferenceMaker : public Animatable {
  public:
   ReferenceMaker() = default;
