@@ -16,7 +16,8 @@ namespace NoiseLib::lattice {
 inline bool cellInRange(float c) { return std::fabs(c) < 2147483648.0f; }
 
 // Cell index: c truncated toward zero, minus 1 when c is negative, so a negative whole number
-// lands in the cell below with fraction 1. Only for cellInRange(c).
+// lands in the cell below with fraction 1 (0 beyond 2^24, where a float cannot hold the step
+// between them). Only for cellInRange(c).
 inline int cellOf(float c) {
   const int truncated = static_cast<int>(c);
   return c < 0.0f ? truncated - 1 : truncated;

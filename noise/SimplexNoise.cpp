@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "noise/BandLimit.h"
@@ -37,6 +38,7 @@ float cornerGradient(int hash, const float (&offset)[N]) {
 template <int N>
 float cornerContribution(float r2, const float (&offset)[N], int hash) {
   float squares = offset[0] * offset[0];
+#pragma GCC unroll 4
   for (int a = 1; a < N; ++a) squares += offset[a] * offset[a];
   const float t = r2 - squares;
   if (t < 0.0f) return 0.0f;
@@ -48,6 +50,7 @@ float cornerContribution(float r2, const float (&offset)[N], int hash) {
 template <int N>
 int cornerHash(const int (&cell)[N], const int (&corner)[N]) {
   int hash = 0;
+#pragma GCC unroll 4
   for (int a = N - 1; a >= 0; --a) hash = noisePermutation[hash + cell[a] + corner[a]];
   return hash;
 }
@@ -166,9 +169,11 @@ float simplexNoise4D(float x, float y, float z, float w) {
   // Corner n (1..3) steps by one along every axis whose rank is at least 4 - n.
   constexpr float kShift[3] = {0.1381966f, 0.2763932f, 0.41458982f};
   float sum = cornerContribution<4>(0.6f, {x0, y0, z0, w0}, cornerHash(cell, {0, 0, 0, 0}));
+#pragma GCC unroll 3
   for (int n = 1; n <= 3; ++n) {
     int step[4];
     float offset[4];
+#pragma GCC unroll 4
     for (int a = 0; a < 4; ++a) {
       step[a] = rank[a] >= 4 - n ? 1 : 0;
       offset[a] = origin[a] - static_cast<float>(step[a]) + kShift[n - 1];
