@@ -4,19 +4,76 @@
 #include <algorithm>
 #include <iostream>
 
+#include "host/bitmap/HostClasses.h"
+#include "host/cli/BakeCommand.h"
+#include "host/cli/CommandContext.h"
+#include "host/cli/DescribeCommand.h"
+#include "host/cli/GalleryCommand.h"
+#include "host/cli/RenderCommand.h"
+#include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
 #include "host/core/StopRequest.h"
+#include "host/plugins/PluginLibrary.h"
 
 namespace zelkan::host {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+constexpr int kInterrupted = 130;
+
+}  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app("Renders and bakes Zelkan texture maps from scene files.", "zelkan");
   app.require_subcommand(1);
+  CommandContext context{out, err};
+  std::vector<std::string> plugins;
+  app.add_option("--plugin", plugins, "Plug-in library to load (repeatable)");
+  app.add_option("--threads", context.threads, "Threads to render with (0: every core)")
+      ->check(CLI::Range(0, 1024));
+  app.add_flag("-q,--quiet", context.quiet, "No progress bar or chatter");
+  app.fallthrough();
+
+  RenderCommand render;
+  BakeCommand bake;
+  GalleryCommand gallery;
+  DescribeCommand describe;
+  SaveCommand save;
+  CLI::App *renderApp = nullptr, *bakeApp = nullptr, *galleryApp = nullptr, *describeApp = nullptr,
+           *saveApp = nullptr;
+  render.addTo(app, renderApp);
+  bake.addTo(app, bakeApp);
+  gallery.addTo(app, galleryApp);
+  describe.addTo(app, describeApp);
+  save.addTo(app, saveApp);
+
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err);
+    const int status = app.exit(e, out, err);
+    return status == 0 ? 0 : kUsage;
+  }
+
+  try {
+    registerHostClasses();
+    for (const std::string& plugin : plugins) loadPlugin(plugin);
+    if (renderApp->parsed()) render.run(context);
+    if (bakeApp->parsed()) bake.run(context);
+    if (galleryApp->parsed()) gallery.run(context);
+    if (describeApp->parsed()) describe.run(context);
+    if (saveApp->parsed()) save.run(context);
+  } catch (const InputError& e) {
+    err << "zelkan: error: " << e.what() << "\n";
+    return kFailure;
+  } catch (const Interrupted&) {
+    clearStopRequest();
+    err << "zelkan: interrupted; nothing was written\n";
+    return kInterrupted;
+  } catch (const std::exception& e) {
+    err << "zelkan: error: " << e.what() << "\n";
+    return kFailure;
   }
   return 0;
 }

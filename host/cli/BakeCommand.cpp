@@ -1,0 +1,39 @@
+#include "host/cli/BakeCommand.h"
+
+#include "host/cli/SizeArgument.h"
+#include "host/image/ImageFiles.h"
+#include "host/render/SceneRender.h"
+#include "host/scene/SceneFile.h"
+
+namespace zelkan::host {
+
+void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
+  sub = app.add_subcommand("bake", "Bake a scene's map over UV channel 1 into a texture.");
+  sub->add_option("scene", scene, "Scene file (JSON)")->required();
+  sub->add_option("-o,--output", output, "Output texture (.png or .exr)")->required();
+  sub->add_option("--size", size, "Texture size N or WxH")->capture_default_str();
+  sub->add_flag("--seamless", seamless, "Blend across the borders so the texture tiles");
+  timeOption = sub->add_option("--time", time, "Frame to bake (160 ticks each)");
+  sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
+      ->check(CLI::IsMember(aovNames()));
+  sub->add_option("--depth", depth, "PNG bits per sample")->check(CLI::IsMember({8, 16}));
+}
+
+void BakeCommand::run(const CommandContext& context) const {
+  checkOutputPath(output);
+  const ImageSize s = parseImageSize(size, "--size", true);
+  Scene loaded = loadScene(scene);
+  BakeSettings settings;
+  settings.width = s.width;
+  settings.height = s.height;
+  settings.filtering = loaded.render.filtering;
+  settings.time = *timeOption
+                      ? TimeValue(std::lround(checkedFrame(time, "--time") * kTicksPerFrame))
+                      : loaded.render.time();
+  settings.aov = *aovFromName(aov);
+  settings.seamless = seamless;
+  const Image image = bakeScene(loaded, settings, context.tileOptions("baking"));
+  writeImage(image, output, depth == 16 ? PngDepth::Sixteen : PngDepth::Eight);
+}
+
+}  // namespace zelkan::host

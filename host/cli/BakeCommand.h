@@ -1,0 +1,22 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "host/cli/CommandContext.h"
+
+namespace zelkan::host {
+
+// zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F] [--aov NAME] [--depth 8|16]
+struct BakeCommand {
+  std::string scene, output, size = "256", aov = "color";
+  double time = 0.0;
+  int depth = 8;
+  bool seamless = false;
+  CLI::Option* timeOption = nullptr;
+
+  void addTo(CLI::App& app, CLI::App*& sub);
+  void run(const CommandContext& context) const;
+};
+
+}  // namespace zelkan::host

@@ -1,0 +1,72 @@
+#include "host/cli/GalleryCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "host/cli/SizeArgument.h"
+#include "host/core/InputError.h"
+#include "host/gallery/ContactSheet.h"
+#include "host/image/ImageFiles.h"
+#include "host/render/SceneRender.h"
+#include "host/scene/SceneFile.h"
+
+namespace zelkan::host {
+namespace {
+
+constexpr int kCaptionPixels = 15;
+
+std::vector<std::filesystem::path> sceneFiles(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(directory, error)) {
+    throw InputError(directory.string(), "", "is not a directory of example scenes");
+  }
+  std::vector<std::filesystem::path> scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (entry.path().extension() == ".json" && !entry.is_directory())
+      scenes.push_back(entry.path());
+  }
+  std::sort(scenes.begin(), scenes.end());
+  if (scenes.empty()) throw InputError(directory.string(), "", "holds no scene files (*.json)");
+  return scenes;
+}
+
+}  // namespace
+
+void GalleryCommand::addTo(CLI::App& app, CLI::App*& sub) {
+  sub = app.add_subcommand("gallery", "Render every example scene and a captioned contact sheet.");
+  sub->add_option("--out", out, "Directory for the pictures and gallery.png")->required();
+  sub->add_option("--examples", examples, "Directory of example scenes")
+      ->default_str(ZELKAN_EXAMPLES_DIR);
+  sub->add_option("--size", size, "Size of each picture, WxH")->capture_default_str();
+}
+
+void GalleryCommand::run(const CommandContext& context) const {
+  const ImageSize cell = parseImageSize(size, "--size", false);
+  const std::vector<std::filesystem::path> scenes =
+      sceneFiles(examples.empty() ? std::filesystem::path(ZELKAN_EXAMPLES_DIR)
+                                  : std::filesystem::path(examples));
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  if (!std::filesystem::is_directory(out, error)) {
+    throw InputError(out, "", "cannot be made a directory: " + error.message());
+  }
+  const CaptionFont font(kCaptionFontPath, kCaptionPixels);
+  std::vector<CaptionedImage> pictures;
+  for (const std::filesystem::path& path : scenes) {
+    Scene scene = loadScene(path);
+    scene.render.width = cell.width;
+    scene.render.height = cell.height;
+    Image image =
+        renderScene(scene, scene.render.time(), Aov::Color, context.tileOptions("gallery"));
+    const std::string name = path.stem().string();
+    writeImage(image, std::filesystem::path(out) / (name + ".png"), PngDepth::Eight);
+    if (!context.quiet) context.out << "rendered " << name << "\n";
+    pictures.push_back({name, std::move(image)});
+  }
+  const std::filesystem::path sheet = std::filesystem::path(out) / "gallery.png";
+  writeImage(contactSheet(pictures, font), sheet, PngDepth::Eight);
+  context.out << "wrote " << sheet.string() << "\n";
+}
+
+}  // namespace zelkan::host

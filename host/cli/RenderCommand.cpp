@@ -1,0 +1,56 @@
+#include "host/cli/RenderCommand.h"
+
+#include "host/cli/FrameFileName.h"
+#include "host/cli/SizeArgument.h"
+#include "host/core/InputError.h"
+#include "host/image/ImageFiles.h"
+#include "host/render/SceneRender.h"
+#include "host/scene/SampleObject.h"
+#include "host/scene/SceneFile.h"
+
+namespace zelkan::host {
+
+void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
+  sub = app.add_subcommand("render", "Render a scene's map on a sample object.");
+  sub->add_option("scene", scene, "Scene file (JSON)")->required();
+  sub->add_option("-o,--output", output, "Output image (.png or .exr)")->required();
+  sub->add_option("--object", object, "Sample object, overriding the scene's")
+      ->check(CLI::IsMember(sampleObjectNames()));
+  sub->add_option("--size", size, "Picture size WxH, overriding the scene's");
+  timeOption = sub->add_option("--time", time, "Frame to render (160 ticks each)");
+  sub->add_option("--frames", frames, "Frames A..B, one numbered file each")->excludes(timeOption);
+  sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
+      ->check(CLI::IsMember(aovNames()));
+  sub->add_option("--depth", depth, "PNG bits per sample")->check(CLI::IsMember({8, 16}));
+  sub->add_option("--save", saveTo, "Also write the loaded scene to this file");
+}
+
+void RenderCommand::run(const CommandContext& context) const {
+  checkOutputPath(output);
+  Scene loaded = loadScene(scene);
+  if (!object.empty()) loaded.render.object = object;
+  if (!size.empty()) {
+    const ImageSize s = parseImageSize(size, "--size", false);
+    loaded.render.width = s.width;
+    loaded.render.height = s.height;
+  }
+  if (*timeOption) loaded.render.frame = checkedFrame(time, "--time");
+  if (!saveTo.empty()) saveScene(loaded, saveTo);
+
+  const Aov selected = *aovFromName(aov);
+  const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
+  if (frames.empty()) {
+    const Image image =
+        renderScene(loaded, loaded.render.time(), selected, context.tileOptions("rendering"));
+    writeImage(image, output, pngDepth);
+    return;
+  }
+  const FrameRange range = parseFrameRange(frames, "--frames");
+  for (int frame = range.first; frame <= range.last; ++frame) {
+    const Image image =
+        renderScene(loaded, frame * kTicksPerFrame, selected, context.tileOptions("rendering"));
+    writeImage(image, frameFileName(output, frame), pngDepth);
+  }
+}
+
+}  // namespace zelkan::host

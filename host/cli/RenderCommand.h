@@ -1,0 +1,22 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "host/cli/CommandContext.h"
+
+namespace zelkan::host {
+
+// zelkan render SCENE -o OUT [--object NAME] [--size WxH] [--time F | --frames A..B]
+//                            [--aov NAME] [--depth 8|16] [--save SCENE]
+struct RenderCommand {
+  std::string scene, output, object, size, frames, aov = "color", saveTo;
+  double time = 0.0;
+  int depth = 8;
+  CLI::Option* timeOption = nullptr;
+
+  void addTo(CLI::App& app, CLI::App*& sub);
+  void run(const CommandContext& context) const;
+};
+
+}  // namespace zelkan::host

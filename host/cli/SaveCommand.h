@@ -1,0 +1,18 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "host/cli/CommandContext.h"
+
+namespace zelkan::host {
+
+// zelkan save SCENE -o OUT: loads a scene and writes it back with every value spelt out.
+struct SaveCommand {
+  std::string scene, output;
+
+  void addTo(CLI::App& app, CLI::App*& sub);
+  void run(const CommandContext& context) const;
+};
+
+}  // namespace zelkan::host

@@ -1,0 +1,54 @@
+#include "host/render/SceneRender.h"
+
+#include <stdexcept>
+
+#include "host/render/ObjectRender.h"
+#include "sdk/CoreInterface.h"
+#include "sdk/Node.h"
+#include "sdk/Texmap.h"
+
+namespace zelkan::host {
+namespace {
+
+void updateMapTree(Texmap& map, TimeValue t) {
+  GetCOREInterface()->SetTime(t);
+  Interval valid = FOREVER;
+  map.Update(t, valid);
+}
+
+}  // namespace
+
+Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
+  Texmap* map = scene.map();
+  if (map == nullptr) throw std::logic_error("a scene without a map cannot render");
+  const RenderSettings& settings = scene.render;
+  const PinholeCamera camera(settings.camera.position, settings.camera.target, settings.camera.up,
+                             settings.camera.fieldOfView, settings.width, settings.height);
+  const std::unique_ptr<SampleObject> object = makeSampleObject(settings.object);
+  if (object == nullptr) throw std::logic_error("unknown sample object " + settings.object);
+  auto* node = new SceneNode(settings.nodeHandle, settings.object);
+  const ReferenceHolder nodeHolder(node);
+
+  RenderView view;
+  view.camera = &camera;
+  view.object = object.get();
+  view.frames = SpaceFrames(node->GetObjectTM(t), camera.worldToCamera());
+  view.light = settings.light;
+  view.node = node;
+  view.nodeId = int(settings.nodeHandle);
+  view.time = t;
+  view.filtering = settings.filtering;
+  view.width = settings.width;
+  view.height = settings.height;
+  updateMapTree(*map, t);
+  return renderOnObject(*map, view, aov, options);
+}
+
+Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options) {
+  Texmap* map = scene.map();
+  if (map == nullptr) throw std::logic_error("a scene without a map cannot bake");
+  updateMapTree(*map, settings.time);
+  return bakeTexture(*map, settings, options);
+}
+
+}  // namespace zelkan::host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/image/Image.h"
+#include "host/render/Aov.h"
+#include "host/render/TextureBake.h"
+#include "host/render/TileRenderer.h"
+#include "host/scene/Scene.h"
+
+namespace zelkan::host {
+
+// Updates the scene's map tree for time t and renders it on the scene's sample object, node
+// and camera, at the scene's size and filtering.
+Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options);
+
+// Updates the map tree for settings.time and bakes it.
+Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options);
+
+}  // namespace zelkan::host

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ClassDesc2;
+class Texmap;
+
+namespace zelkan::host {
+
+// The texture-map classes registered with the core interface's class factory: the host's own,
+// those linked in and those of loaded plug-in libraries.
+std::vector<ClassDesc2*> mapClasses();
+
+// Their class names, for messages.
+std::vector<std::string> mapClassNames();
+
+// The map class whose class name or internal name is name, or nullptr.
+ClassDesc2* findMapClass(const std::string& name);
+
+// The descriptor of map's class, or nullptr when it is not registered.
+ClassDesc2* classOf(Texmap& map);
+
+}  // namespace zelkan::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/scene/JsonInput.h"
+
+class ReferenceHolder;
+class Texmap;
+
+namespace zelkan::host {
+
+// Maps nest at most this deep.
+inline constexpr int kMaxMapDepth = 64;
+
+// Builds the map tree a JSON object describes:
+//   {"class": NAME, "name": TEXT, "blocks": {BLOCK: {PARAMETER: VALUE, ...}, ...}}
+// with the class by its class or internal name, blocks and parameters by their internal names
+// (see readParameter), and sub-maps as nested map objects. The holder keeps the root alive.
+std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
+                                             const JsonInput& in);
+
+// The JSON form of a map tree, every scene parameter written; null for no map.
+Json writeMapTree(Texmap* map);
+
+}  // namespace zelkan::host

@@ -1,0 +1,135 @@
+#include "host/scene/RenderSettingsJson.h"
+
+#include <algorithm>
+
+#include "host/cli/SizeArgument.h"
+#include "host/core/InputError.h"
+#include "host/scene/NearestNames.h"
+#include "host/scene/SampleObject.h"
+
+namespace zelkan::host {
+namespace {
+
+constexpr double kMaxFrame = 1.0e6;
+constexpr double kMaxCoordinate = 1.0e6;
+
+ImageSize readSize(const Json& value, const std::string& path, const JsonInput& in) {
+  if (value.is_string()) {
+    try {
+      return parseImageSize(value.get<std::string>(), path, false);
+    } catch (const InputError& e) {
+      in.fail(path, e.rule());
+    }
+  }
+  if (!value.is_array() || value.size() != 2) in.fail(path, "must be [width, height] or \"WxH\"");
+  const int width = in.integer(value[0], elementPath(path, 0));
+  const int height = in.integer(value[1], elementPath(path, 1));
+  try {
+    return parseImageSize(std::to_string(width) + "x" + std::to_string(height), path, false);
+  } catch (const InputError& e) {
+    in.fail(path, e.rule());
+  }
+}
+
+Point3 readCoordinates(const Json& value, const std::string& path, const JsonInput& in) {
+  const Point3 p = in.point(value, path);
+  for (int i = 0; i < 3; ++i) {
+    in.numberIn(value[size_t(i)], elementPath(path, size_t(i)), -kMaxCoordinate, kMaxCoordinate);
+  }
+  return p;
+}
+
+CameraSettings readCamera(const Json& value, const std::string& path, const JsonInput& in) {
+  in.requireObject(value, path);
+  in.allowOnly(value, path, {"position", "target", "up", "fov"});
+  CameraSettings camera;
+  if (value.contains("position")) {
+    camera.position = readCoordinates(value["position"], memberPath(path, "position"), in);
+  }
+  if (value.contains("target")) {
+    camera.target = readCoordinates(value["target"], memberPath(path, "target"), in);
+  }
+  if (value.contains("up")) camera.up = readCoordinates(value["up"], memberPath(path, "up"), in);
+  if (value.contains("fov")) {
+    camera.fieldOfView = float(in.numberIn(value["fov"], memberPath(path, "fov"), 1.0, 170.0));
+  }
+  const Point3 view = camera.target - camera.position;
+  if (view.LengthSquared() == 0.0f) in.fail(path, "the position and target are the same point");
+  if (CrossProd(Normalize(view), Normalize(camera.up)).Length() < 1e-4f) {
+    in.fail(memberPath(path, "up"), "must not be parallel to the view");
+  }
+  return camera;
+}
+
+DirectionalLight readLight(const Json& value, const std::string& path, const JsonInput& in) {
+  in.requireObject(value, path);
+  in.allowOnly(value, path, {"direction", "color"});
+  DirectionalLight light{{-0.4f, -1.0f, 0.8f}, {1.0f, 1.0f, 1.0f}};
+  if (value.contains("direction")) {
+    const std::string directionPath = memberPath(path, "direction");
+    light.towardsLight = readCoordinates(value["direction"], directionPath, in);
+    if (light.towardsLight.LengthSquared() == 0.0f) in.fail(directionPath, "must not be zero");
+  }
+  if (value.contains("color")) {
+    const AColor c = in.color(value["color"], memberPath(path, "color"), false);
+    light.color = Color(c.r, c.g, c.b);
+  }
+  return light;
+}
+
+}  // namespace
+
+RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in) {
+  in.requireObject(value, path);
+  in.allowOnly(value, path, {"size", "object", "node", "camera", "light", "frame", "filtering"});
+  RenderSettings settings;
+  if (value.contains("size")) {
+    const ImageSize size = readSize(value["size"], memberPath(path, "size"), in);
+    settings.width = size.width;
+    settings.height = size.height;
+  }
+  if (value.contains("object")) {
+    const std::string objectPath = memberPath(path, "object");
+    settings.object = in.text(value["object"], objectPath);
+    const auto& names = sampleObjectNames();
+    if (std::find(names.begin(), names.end(), settings.object) == names.end()) {
+      in.fail(objectPath, unknownNameRule("sample object", settings.object, names));
+    }
+  }
+  if (value.contains("node")) {
+    settings.nodeHandle =
+        uint32_t(in.numberIn(value["node"], memberPath(path, "node"), 0.0, 4294967295.0));
+    in.integer(value["node"], memberPath(path, "node"));
+  }
+  if (value.contains("camera")) {
+    settings.camera = readCamera(value["camera"], memberPath(path, "camera"), in);
+  }
+  if (value.contains("light")) {
+    settings.light = readLight(value["light"], memberPath(path, "light"), in);
+  }
+  if (value.contains("frame")) {
+    settings.frame = in.numberIn(value["frame"], memberPath(path, "frame"), -kMaxFrame, kMaxFrame);
+  }
+  if (value.contains("filtering")) {
+    settings.filtering = in.boolean(value["filtering"], memberPath(path, "filtering"));
+  }
+  return settings;
+}
+
+Json writeRenderSettings(const RenderSettings& settings) {
+  Json result = Json::object();
+  result["size"] = Json::array({settings.width, settings.height});
+  result["object"] = settings.object;
+  result["node"] = settings.nodeHandle;
+  result["camera"] = {{"position", pointJson(settings.camera.position)},
+                      {"target", pointJson(settings.camera.target)},
+                      {"up", pointJson(settings.camera.up)},
+                      {"fov", floatJson(settings.camera.fieldOfView)}};
+  result["light"] = {{"direction", pointJson(settings.light.towardsLight)},
+                     {"color", colorJson(settings.light.color)}};
+  result["frame"] = settings.frame;
+  result["filtering"] = settings.filtering;
+  return result;
+}
+
+}  // namespace zelkan::host

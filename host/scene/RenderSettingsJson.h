@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "host/scene/JsonInput.h"
+#include "host/scene/Scene.h"
+
+namespace zelkan::host {
+
+// The "render" member of a scene: every member optional, defaults as in RenderSettings.
+//   size      [W, H] or "WxH"
+//   object    "sphere" | "plane" | "cube" | "cylinder"
+//   node      whole number 0..2^32-1, the sample object's node handle
+//   camera    {"position": [x,y,z], "target": [x,y,z], "up": [x,y,z], "fov": degrees}
+//   light     {"direction": [x,y,z] towards the light, "color": [r,g,b]}
+//   frame     number of frames (160 ticks each)
+//   filtering true | false
+RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in);
+
+Json writeRenderSettings(const RenderSettings& settings);
+
+}  // namespace zelkan::host

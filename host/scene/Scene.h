@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/render/RenderView.h"
+#include "sdk/Interval.h"
+
+class ReferenceHolder;
+class Texmap;
+
+namespace zelkan::host {
+
+// Ticks per frame: scene files and the command line count time in frames.
+inline constexpr int kTicksPerFrame = 160;
+
+struct CameraSettings {
+  Point3 position{0.0f, -4.0f, 1.5f};
+  Point3 target{0.0f, 0.0f, 0.0f};
+  Point3 up{0.0f, 0.0f, 1.0f};
+  float fieldOfView = 40.0f;  // horizontal, degrees
+};
+
+// How a scene is shown: picture size, sample object and its node, camera, light, time and
+// whether maps filter.
+struct RenderSettings {
+  int width = 256, height = 256;
+  std::string object = "sphere";
+  uint32_t nodeHandle = 1;
+  CameraSettings camera;
+  DirectionalLight light{{-0.4f, -1.0f, 0.8f}, {1.0f, 1.0f, 1.0f}};
+  double frame = 0.0;
+  bool filtering = true;
+
+  TimeValue time() const;
+};
+
+// A loaded scene: its render settings and the map tree it shows.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(Scene&&) noexcept;
+  Scene& operator=(Scene&&) noexcept;
+
+  RenderSettings render;
+
+  Texmap* map() const;
+  // Takes over the tree another holder keeps alive.
+  void setMap(std::unique_ptr<ReferenceHolder> holder);
+
+ private:
+  std::unique_ptr<ReferenceHolder> map_;
+};
+
+}  // namespace zelkan::host

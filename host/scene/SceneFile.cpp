@@ -1,0 +1,90 @@
+#include "host/scene/SceneFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "host/core/AssetDirectory.h"
+#include "host/core/InputError.h"
+#include "host/image/AtomicFile.h"
+#include "host/scene/MapTreeJson.h"
+#include "host/scene/RenderSettingsJson.h"
+#include "sdk/Reference.h"
+
+namespace zelkan::host {
+namespace {
+
+std::string readSceneText(const std::filesystem::path& path) {
+  const std::string file = path.string();
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw InputError(file, "", "no such file");
+  if (std::filesystem::is_directory(status)) {
+    throw InputError(file, "", "is a directory, not a scene file");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw InputError(file, "", std::string("cannot open: ") + std::strerror(errno));
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, size_t(in.gcount()));
+    if (text.size() > kMaxSceneFileBytes) {
+      throw InputError(file, "", "larger than the 64 MiB a scene file may hold");
+    }
+  }
+  if (in.bad()) throw InputError(file, "", std::string("cannot read: ") + std::strerror(errno));
+  return text;
+}
+
+// nlohmann's message without its "[json.exception...] " tag.
+std::string parseFailure(const nlohmann::json::parse_error& e) {
+  const std::string message = e.what();
+  const size_t tagEnd = message.find("] ");
+  return "invalid JSON: " + (tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
+}
+
+}  // namespace
+
+Scene parseScene(const std::string& text, const std::string& file) {
+  const JsonInput in(file);
+  Json document;
+  try {
+    document = Json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    in.fail("", parseFailure(e));
+  }
+  in.requireObject(document, "$");
+  in.allowOnly(document, "$", {"render", "map"});
+  Scene scene;
+  if (document.contains("render")) {
+    scene.render = readRenderSettings(document["render"], "$.render", in);
+  }
+  if (!document.contains("map")) in.fail("$", "a scene needs a \"map\"");
+  scene.setMap(readMapTree(document["map"], "$.map", in));
+  return scene;
+}
+
+Scene loadScene(const std::filesystem::path& path) {
+  Scene scene = parseScene(readSceneText(path), path.string());
+  setAssetDirectory(path.parent_path());
+  return scene;
+}
+
+Json sceneJson(const Scene& scene) {
+  Json document = Json::object();
+  document["render"] = writeRenderSettings(scene.render);
+  document["map"] = writeMapTree(scene.map());
+  return document;
+}
+
+void saveScene(const Scene& scene, const std::filesystem::path& path) {
+  const std::string text = sceneJson(scene).dump(2) + "\n";
+  AtomicFile file(path);
+  if (std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size()) {
+    throw InputError(path.string(), "", std::string("cannot write: ") + std::strerror(errno));
+  }
+  file.commit();
+}
+
+}  // namespace zelkan::host
