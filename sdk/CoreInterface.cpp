@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "sdk/CurveControl.h"
 #include "sdk/TextureOutput.h"
 
-CoreInterface::CoreInterface() { classes_.Register(GetTextureOutputDesc()); }
+CoreInterface::CoreInterface() {
+  classes_.Register(GetTextureOutputDesc());
+  classes_.Register(GetCurveControlDesc());
+}
 
 CoreInterface* GetCOREInterface() {
   static CoreInterface core;
