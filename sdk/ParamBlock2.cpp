@@ -410,11 +410,7 @@ RefResult IParamBlock2::NotifyRefChanged(const Interval& changeInt, ReferenceTar
     if (!isBlockHeldReference(*slot.def)) continue;
     for (size_t k = 0; k < slot.entries.size(); ++k) {
       if (std::get<ReferenceTarget*>(slot.entries[k]) != hTarget) continue;
-      lastNotifyId_ = slot.def->id;
-      lastNotifyTab_ = static_cast<int>(k);
-      NotifyDependents(changeInt, partID, REFMSG_CHANGE);
-      lastNotifyId_ = -1;
-      lastNotifyTab_ = -1;
+      notifyDependentsOf(slot.def->id, static_cast<int>(k), changeInt, partID);
       return REF_STOP;
     }
   }
@@ -422,11 +418,20 @@ RefResult IParamBlock2::NotifyRefChanged(const Interval& changeInt, ReferenceTar
 }
 
 void IParamBlock2::notifyChanged(ParamID id, int tabIndex) {
+  notifyDependentsOf(id, tabIndex, FOREVER, PART_ALL);
+}
+
+void IParamBlock2::notifyDependentsOf(ParamID id, int tabIndex, const Interval& changeInt,
+                                      PartID partID) {
+  // A dependent may change another parameter while being told; the ones told after it still
+  // learn of this parameter.
+  const ParamID outerId = lastNotifyId_;
+  const int outerTab = lastNotifyTab_;
   lastNotifyId_ = id;
   lastNotifyTab_ = tabIndex;
-  NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
-  lastNotifyId_ = -1;
-  lastNotifyTab_ = -1;
+  NotifyDependents(changeInt, partID, REFMSG_CHANGE);
+  lastNotifyId_ = outerId;
+  lastNotifyTab_ = outerTab;
 }
 
 void IParamBlock2::DependentAdded(ReferenceMaker* maker) {

@@ -153,6 +153,7 @@ class IParamBlock2 : public ReferenceTarget {
   bool writeTrack(ParamID id, const T& v, int tabIndex, bool asKey, TimeValue t);
   bool resizeList(Slot& slot, int count);
   void notifyChanged(ParamID id, int tabIndex);
+  void notifyDependentsOf(ParamID id, int tabIndex, const Interval& changeInt, PartID partID);
 
   ParamBlockDesc2* desc_;
   ReferenceMaker* owner_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TestNode : public ReferenceTarget {
   const std::string& Label() const { return label_; }
   const std::vector<Received>& Messages() const { return messages_; }
   void StopMessages(bool stop) { stop_ = stop; }
+  // Run after each message is recorded.
+  std::function<void()> onMessage;
 
   int NumRefs() override { return static_cast<int>(refs_.size()); }
   ReferenceTarget* GetReference(int i) override {
@@ -40,6 +43,7 @@ class TestNode : public ReferenceTarget {
                              RefMessage message) override {
     auto* block = dynamic_cast<IParamBlock2*>(hTarget);
     messages_.push_back({hTarget, message, block ? block->LastNotifyParamID() : ParamID(-1)});
+    if (onMessage) onMessage();
     return stop_ ? REF_STOP : REF_SUCCEED;
   }
 

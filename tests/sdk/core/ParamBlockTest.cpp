@@ -241,6 +241,25 @@ TEST_F(ParamBlockTest, ChangeReachesTheOwnerWithTheChangedParameter) {
   EXPECT_EQ(block->LastNotifyParamID(), -1);
 }
 
+TEST_F(ParamBlockTest, DependentToldLaterStillLearnsTheParameterAfterANestedChange) {
+  auto* watcher = new TestNode(1, "watcher");
+  ReferenceHolder holdWatcher(watcher);
+  watcher->ReplaceReference(0, block);
+  bool nested = false;
+  owner->onMessage = [&] {
+    if (nested) return;
+    nested = true;
+    block->SetValue(pCount, 0, 9);
+  };
+
+  block->SetValue(pSize, 0, 2.0f);
+
+  ASSERT_EQ(watcher->Messages().size(), 2u);
+  EXPECT_EQ(watcher->Messages()[0].lastParam, pCount);
+  EXPECT_EQ(watcher->Messages()[1].lastParam, pSize);
+  EXPECT_EQ(block->LastNotifyParamID(), -1);
+}
+
 TEST_F(ParamBlockTest, ChangeNotNamingAParameterReportsMinusOne) {
   block->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
   EXPECT_EQ(notifiedParams(), (std::vector<ParamID>{-1}));
