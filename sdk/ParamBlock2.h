@@ -29,8 +29,9 @@ class Texmap;
 //
 // Every accessor answers false (or a neutral value) for an unknown id, a value of another
 // kind or a list index out of range, and then changes nothing. Whole numbers and booleans
-// are interchangeable, as are Color and AColor (a Color read from an AColor drops alpha, an
-// AColor read from a Color has alpha 1).
+// are interchangeable, a whole number may be written to a float parameter, and Color and
+// AColor convert (a Color read from an AColor drops alpha, an AColor read from a Color has
+// alpha 1).
 class IParamBlock2 : public ReferenceTarget {
  public:
   // A block with every parameter at its default; owner is the maker whose references hold

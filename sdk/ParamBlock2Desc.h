@@ -187,8 +187,9 @@ struct ParamBlockHeader {
 };
 
 // The description of one parameter block of a class: its header and one row per parameter,
-// in declaration order. Built once per class at library load; it registers itself with its
-// class descriptor. Two rows with one id are refused (std::invalid_argument).
+// in declaration order. Built once per class at library load, after its class descriptor
+// (and so destroyed before it); it registers itself with the descriptor and leaves it again
+// when destroyed. Two rows with one id are refused (std::invalid_argument).
 class ParamBlockDesc2 {
  public:
   ParamBlockDesc2(const ParamBlockHeader& header, ClassDesc2* owner, std::vector<ParamDef> params);
