@@ -13,7 +13,7 @@ enum class DialogControlKind {
   Edit,         // an edit field, alone or as a spinner's text
   Combo,        // a drop-down list
   List,         // a list box
-  Button,       // a push button (also a custom button)
+  Button,       // a push button (also a custom button, a node pick button)
   CheckButton,  // a custom button that stays pressed (a lock button)
   Check,        // a check box
   Radio,        // a radio button; the radio buttons that follow one another form a group

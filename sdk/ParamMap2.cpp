@@ -305,6 +305,9 @@ bool IParamMap2::takeUserChange(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (taken) block_->SetValue(def.id, t, reinterpret_cast<Texmap*>(lParam));
         break;
       case ControlKind::NodePickButton:
+        taken = msg == CC_NODE_PICKED;
+        if (taken) block_->SetValue(def.id, t, reinterpret_cast<INode*>(lParam));
+        break;
       case ControlKind::None:
         taken = false;
         break;
@@ -372,49 +375,4 @@ IParamMap2* GetOpenParamMap(IParamBlock2* block) {
     if (map->GetParamBlock() == block && map->GetHWnd() != nullptr) return map;
   }
   return nullptr;
-}
-
-IAutoMParamDlg::IAutoMParamDlg(ReferenceTarget* thing) : thing_(thing) {}
-
-IAutoMParamDlg::~IAutoMParamDlg() {
-  for (IParamMap2* map : maps_) DestroyMParamMap2(map);
-  for (ParamDlg* dlg : dialogs_) dlg->DeleteThis();
-}
-
-Class_ID IAutoMParamDlg::ClassID() { return thing_ != nullptr ? thing_->ClassID() : Class_ID(); }
-
-void IAutoMParamDlg::SetThing(ReferenceTarget* thing) {
-  if (thing == nullptr || thing == thing_) return;
-  thing_ = thing;
-  for (IParamMap2* map : maps_) {
-    if (IParamBlock2* block = thing->GetParamBlockByID(map->GetDesc()->ID())) {
-      map->SetParamBlock(block);
-    }
-    if (ParamMap2UserDlgProc* proc = map->GetUserDlgProc()) proc->SetThing(thing);
-  }
-  if (auto* owner = dynamic_cast<MtlBase*>(thing)) {
-    for (ParamDlg* dlg : dialogs_) owner->SetDlgThing(dlg);
-  }
-}
-
-void IAutoMParamDlg::SetTime(TimeValue t) {
-  for (IParamMap2* map : maps_) map->Invalidate();
-  for (ParamDlg* dlg : dialogs_) dlg->SetTime(t);
-}
-
-void IAutoMParamDlg::ReloadDialog() {
-  for (IParamMap2* map : maps_) map->Invalidate();
-  for (ParamDlg* dlg : dialogs_) dlg->ReloadDialog();
-}
-
-IParamMap2* IAutoMParamDlg::GetMap(int i) const {
-  return i >= 0 && i < NumMaps() ? maps_[static_cast<size_t>(i)] : nullptr;
-}
-
-void IAutoMParamDlg::AddDlg(ParamDlg* dlg) {
-  if (dlg != nullptr) dialogs_.push_back(dlg);
-}
-
-ParamDlg* IAutoMParamDlg::GetDlg(int i) const {
-  return i >= 0 && i < NumDlgs() ? dialogs_[static_cast<size_t>(i)] : nullptr;
 }

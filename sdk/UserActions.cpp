@@ -109,6 +109,13 @@ bool UserDropMap(HWND mapButton, Texmap* map) {
   return true;
 }
 
+bool UserPickNode(HWND pickButton, INode* node) {
+  if (!canAct(pickButton) || pickButton->kind() != DialogControlKind::Button) return false;
+  SendMessage(pickButton->parent(), CC_NODE_PICKED, MAKEWPARAM(pickButton->id(), 0),
+              reinterpret_cast<LPARAM>(node));
+  return true;
+}
+
 bool UserMouse(HWND window, UINT message, int x, int y, WPARAM keys) {
   if (!canAct(window)) return false;
   SendMessage(window, message, keys, MAKELPARAM(x, y));

@@ -5,6 +5,7 @@
 #include "sdk/Color.h"
 #include "sdk/Window.h"
 
+class INode;
 class Texmap;
 
 // What a user does to a dialog, with the notifications the host's controls send for it.
@@ -32,6 +33,10 @@ bool UserPickColor(HWND swatch, const Color& color);
 
 // Drops a texture map (or nullptr to clear) on a map button: CC_MAP_DROPPED with lParam the map.
 bool UserDropMap(HWND mapButton, Texmap* map);
+
+// Picks a scene node (or nullptr to clear) with a node pick button: CC_NODE_PICKED with lParam
+// the node.
+bool UserPickNode(HWND pickButton, INode* node);
 
 // Mouse input at (x, y) pixels of the window: message is one of the WM_ mouse messages and
 // keys its MK_ flags.

@@ -2,22 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-
-#include "resources/DialogLayouts.h"
 
 namespace {
-
-struct RegisteredClass {
-  WNDPROC procedure = nullptr;
-  HINSTANCE instance = nullptr;
-};
-
-// Window classes by name. Classes are shared like the host's; windows made from them are not.
-std::map<std::string, RegisteredClass, std::less<>>& windowClasses() {
-  static std::map<std::string, RegisteredClass, std::less<>> classes;
-  return classes;
-}
 
 const char* textOf(LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
@@ -108,30 +94,6 @@ bool handleListMessage(const ListMessages& m, Window& w, UINT message, WPARAM wP
 bool isCheckable(DialogControlKind kind) {
   return kind == DialogControlKind::Check || kind == DialogControlKind::Radio ||
          kind == DialogControlKind::CheckButton;
-}
-
-RECT pixelRect(const DialogControl& control) {
-  const int left = DialogUnitsToPixelsX(control.x);
-  const int top = DialogUnitsToPixelsY(control.y);
-  return {left, top, left + DialogUnitsToPixelsX(control.width),
-          top + DialogUnitsToPixelsY(control.height)};
-}
-
-void createControl(Window& dialog, const DialogControl& control) {
-  auto window =
-      std::make_unique<Window>(control.kind, control.id, std::string(control.caption), &dialog);
-  window->setRect(pixelRect(control));
-  const std::string className(control.className);
-  const auto& classes = windowClasses();
-  const auto registered = classes.find(className);
-  // A custom control of an unregistered class stays an inert window that answers 0.
-  const bool hasProcedure =
-      control.kind == DialogControlKind::Custom && registered != classes.end();
-  if (control.kind == DialogControlKind::Custom) {
-    window->setClassProcedure(className, hasProcedure ? registered->second.procedure : nullptr);
-  }
-  Window* created = dialog.adopt(std::move(window));
-  if (hasProcedure) created->deliver(WM_CREATE, 0, 0);
 }
 
 }  // namespace
@@ -249,69 +211,6 @@ void Window::destroyTree() {
     children_.pop_back();
     c->destroyTree();
   }
-}
-
-BOOL MapDialogRect(HWND dialog, RECT* rect) {
-  if (dialog == nullptr || rect == nullptr) return FALSE;
-  *rect = {DialogUnitsToPixelsX(rect->left), DialogUnitsToPixelsY(rect->top),
-           DialogUnitsToPixelsX(rect->right), DialogUnitsToPixelsY(rect->bottom)};
-  return TRUE;
-}
-
-HWND CreateDialogFromLayout(const DialogLayout& layout, HWND parent, DialogHandler handler,
-                            LPARAM initParam) {
-  auto dialog = std::make_unique<Window>(DialogControlKind::Static, kUnnamedControl, "", parent);
-  dialog->makeDialog(layout.id, std::move(handler));
-  dialog->setRect({0, 0, DialogUnitsToPixelsX(layout.width), DialogUnitsToPixelsY(layout.height)});
-  for (const DialogControl& control : layout.controls) createControl(*dialog, control);
-  Window* created = parent != nullptr ? parent->adopt(std::move(dialog)) : dialog.release();
-  created->deliver(WM_INITDIALOG, 0, initParam);
-  return created;
-}
-
-HWND CreateDialogParamA(HINSTANCE, int dialogId, HWND parent, DLGPROC procedure, LPARAM initParam) {
-  const DialogLayout* layout = findDialogLayout(dialogId);
-  if (layout == nullptr) return nullptr;
-  DialogHandler handler;
-  if (procedure != nullptr) handler = procedure;
-  return CreateDialogFromLayout(*layout, parent, std::move(handler), initParam);
-}
-
-BOOL RegisterClassA(const WNDCLASSA* windowClass) {
-  if (windowClass == nullptr || windowClass->lpszClassName == nullptr ||
-      windowClass->lpfnWndProc == nullptr) {
-    return FALSE;
-  }
-  const bool added =
-      windowClasses()
-          .try_emplace(windowClass->lpszClassName,
-                       RegisteredClass{windowClass->lpfnWndProc, windowClass->hInstance})
-          .second;
-  return added ? TRUE : FALSE;
-}
-
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
-  if (className == nullptr) return FALSE;
-  return windowClasses().erase(className) == 1 ? TRUE : FALSE;
-}
-
-bool IsClassRegistered(const std::string& className) {
-  return windowClasses().count(className) == 1;
-}
-
-HWND CreateWindowA(LPCSTR className, LPCSTR text, DWORD, int x, int y, int width, int height,
-                   HWND parent, int id, HINSTANCE, LPVOID param) {
-  if (className == nullptr) return nullptr;
-  const auto& classes = windowClasses();
-  const auto registered = classes.find(className);
-  if (registered == classes.end()) return nullptr;
-  auto window =
-      std::make_unique<Window>(DialogControlKind::Custom, id, text != nullptr ? text : "", parent);
-  window->setClassProcedure(className, registered->second.procedure);
-  window->setRect({x, y, x + width, y + height});
-  Window* created = parent != nullptr ? parent->adopt(std::move(window)) : window.release();
-  created->deliver(WM_CREATE, 0, reinterpret_cast<LPARAM>(param));
-  return created;
 }
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -446,58 +345,4 @@ LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
 
 LONG_PTR GetWindowLongPtrA(HWND window, int index) {
   return window != nullptr ? window->longPtr(index) : 0;
-}
-
-BOOL GetClientRect(HWND window, RECT* rect) {
-  if (window == nullptr || rect == nullptr) return FALSE;
-  *rect = {0, 0, window->width(), window->height()};
-  return TRUE;
-}
-
-BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
-  if (window == nullptr) return FALSE;
-  window->requestRepaint();
-  return TRUE;
-}
-
-BOOL UpdateWindow(HWND window) {
-  if (window == nullptr) return FALSE;
-  if (window->needsPaint()) {
-    window->deliver(WM_PAINT, 0, 0);
-    window->markPainted();
-  }
-  return TRUE;
-}
-
-HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
-  if (window == nullptr || paint == nullptr) return nullptr;
-  paint->hdc = &window->pixels();
-  paint->rcPaint = {0, 0, window->width(), window->height()};
-  return paint->hdc;
-}
-
-BOOL EndPaint(HWND window, const PAINTSTRUCT*) {
-  if (window == nullptr) return FALSE;
-  window->markPainted();
-  return TRUE;
-}
-
-COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  if (dc == nullptr) return 0;
-  dc->set(x, y, color);
-  return dc->at(x, y);
-}
-
-COLORREF GetPixel(HDC dc, int x, int y) { return dc != nullptr ? dc->at(x, y) : 0; }
-
-int FillRect(HDC dc, const RECT* rect, COLORREF color) {
-  if (dc == nullptr || rect == nullptr) return 0;
-  const int left = std::max(rect->left, 0);
-  const int top = std::max(rect->top, 0);
-  const int right = std::min(rect->right, dc->width());
-  const int bottom = std::min(rect->bottom, dc->height());
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) dc->set(x, y, color);
-  }
-  return 1;
 }

@@ -152,7 +152,6 @@ struct WNDCLASSA {
 // FALSE when the name is already registered or the record is incomplete.
 BOOL RegisterClassA(const WNDCLASSA* windowClass);
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
-bool IsClassRegistered(const std::string& className);
 // Creates a child window of a registered class; nullptr for an unknown class.
 HWND CreateWindowA(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height,
                    HWND parent, int id, HINSTANCE instance, LPVOID param);

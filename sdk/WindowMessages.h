@@ -75,12 +75,13 @@ inline constexpr UINT BST_UNCHECKED = 0;
 inline constexpr UINT BST_CHECKED = 1;
 
 // Custom controls tell their dialog of changes with messages of their own:
-// wParam = MAKEWPARAM(control id, 0), lParam = the control's window.
+// wParam = MAKEWPARAM(control id, code), lParam = the control's window, except where noted.
 inline constexpr UINT CC_SPINNER_CHANGE = 0x0401;    // the value changed (arrows or text)
-inline constexpr UINT CC_SPINNER_BUTTONUP = 0x0402;  // the user let go of the arrows
+inline constexpr UINT CC_SPINNER_BUTTONUP = 0x0402;  // the arrows let go; code TRUE
 inline constexpr UINT CC_COLOR_CHANGE = 0x0403;      // a colour swatch took a new colour
 inline constexpr UINT WM_CUSTEDIT_ENTER = 0x0404;    // Enter was pressed in an edit field
-inline constexpr UINT CC_MAP_DROPPED = 0x0405;       // a texture map was put on a map button
+inline constexpr UINT CC_MAP_DROPPED = 0x0405;       // lParam: the Texmap* put on a map button
+inline constexpr UINT CC_NODE_PICKED = 0x0406;       // lParam: the INode* picked with a button
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;

@@ -76,6 +76,10 @@ TEST_F(CurveTest, MovingAPointChangesTheValueWithoutClampingAboveOne) {
   EXPECT_FLOAT_EQ(curve->GetValue(0, 0.75f), 1.45f);
   EXPECT_EQ(curve->GetValue(0, 3.0f), 2.0f) << "beyond the last point its value holds";
   EXPECT_EQ(curve->GetValue(0, -1.0f), 0.0f);
+  curve->Delete(middle);
+  EXPECT_EQ(curve->GetValue(0, 0.5f), 1.0f) << "back to the straight segment";
+  curve->Delete(0);
+  EXPECT_EQ(curve->GetNumPts(), 2) << "a curve keeps two points";
 }
 
 TEST_F(CurveTest, HandlesShapeTheSegment) {

@@ -5,6 +5,7 @@
 #include "resources/DialogLayouts.h"
 #include "sdk/Controls.h"
 #include "sdk/MaterialEditor.h"
+#include "sdk/Node.h"
 #include "sdk/ParamMap2.h"
 #include "sdk/UserActions.h"
 #include "tests/sdk/ui/TestMap.h"
@@ -143,6 +144,12 @@ TEST_F(RolloutTest, EveryBoundControlKindWritesItsParameter) {
   ASSERT_TRUE(UserDropMap(item(1051), nullptr));
   EXPECT_EQ(map()->block->GetTexmap(kMap), nullptr);
   EXPECT_EQ(item(1051)->text(), "None");
+
+  EXPECT_EQ(item(1057)->text(), "None");
+  auto* node = new SceneNode(5, "Box01");
+  ASSERT_TRUE(UserPickNode(item(1057), node));
+  EXPECT_EQ(map()->block->GetINode(kNode), node);
+  EXPECT_EQ(item(1057)->text(), "Box01");
 }
 
 TEST_F(RolloutTest, ChangesMadeElsewhereReachTheControls) {

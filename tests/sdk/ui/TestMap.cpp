@@ -23,6 +23,7 @@ constexpr DialogControl kControls[] = {
     {1010, K::Radio, "Tile", 4, 116, 60, 10},
     {1059, K::Edit, "", 4, 130, 200, 12},
     {1051, K::MapButton, "", 4, 146, 100, 12},
+    {1057, K::Button, "", 110, 146, 100, 12},
 };
 
 std::vector<ParamDef> params() {
@@ -65,6 +66,7 @@ std::vector<ParamDef> params() {
        .def = "0,1,1",
        .ui = EditBox(1059)},
       {.id = kMap, .name = "map1", .type = ParamType::Map, .ui = MapButton(1051)},
+      {.id = kNode, .name = "node", .type = ParamType::Node, .ui = NodePickButton(1057)},
   };
 }
 

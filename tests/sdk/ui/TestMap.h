@@ -28,6 +28,7 @@ enum Param : ParamID {
   kRandomBy = 7,
   kPattern = 8,
   kMap = 9,
+  kNode = 10,
 };
 
 extern const DialogLayout kTestDialog;

@@ -156,6 +156,21 @@ TEST_F(DialogTest, ShowWindowTellsTheDialog) {
   EXPECT_EQ(IsWindowVisible(GetDlgItem(dialog, 1018)), TRUE);
 }
 
+TEST_F(DialogTest, WindowTextIsCopiedWithinTheCallersBuffer) {
+  EXPECT_EQ(SetDlgItemTextA(dialog, 1001, "Reload files"), TRUE);
+  EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(dialog, 1001)), 12);
+  char shortBuffer[7];
+  EXPECT_EQ(GetWindowTextA(GetDlgItem(dialog, 1001), shortBuffer, sizeof shortBuffer), 6);
+  EXPECT_STREQ(shortBuffer, "Reload");
+  EXPECT_EQ(SetWindowTextA(GetDlgItem(dialog, 4242), "x"), FALSE) << "no such control";
+  RECT units = {4, 8, 217, 166};
+  EXPECT_EQ(MapDialogRect(dialog, &units), TRUE);
+  EXPECT_EQ(units.left, 6);
+  EXPECT_EQ(units.top, 13);
+  EXPECT_EQ(units.right, 325);
+  EXPECT_EQ(units.bottom, 269);
+}
+
 TEST(WindowUserData, SlotsHoldValuesAndAnswerThePreviousOne) {
   HWND dialog = CreateDialogFromLayout(kLayout, nullptr, nullptr, 0);
   HWND control = GetDlgItem(dialog, 1018);
