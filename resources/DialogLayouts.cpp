@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "resources/CurveDialog.h"
+#include "resources/MappingDialog.h"
 #include "resources/TextureOutputDialog.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 // One entry per dialog data file of resources/, added with the dialog.
 constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kTextureOutputDialog,
+    &kCurveDialogLayout,
+    &kMappingDialogLayout,
 };
 
 std::vector<const DialogLayout*>& registeredLayouts() {
