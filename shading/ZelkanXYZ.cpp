@@ -5,6 +5,7 @@
 #include "sdk/Texmap.h"
 #include "shading/XYZBlock.h"
 #include "shading/XYZTile.h"
+#include "shading/ZelkanXYZDlgProc.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void ZelkanXYZ::Update(IParamBlock2* block, TimeValue t, Interval& valid) {
   block->GetValue(xyz_lock, t, s_.lock, valid);
   s_.angle *= kDegToRad;
   s_.angleVariance *= kDegToRad;
+  UpdateRollout(block, t);
   frame_ = BuildMatrix(s_, uvBasis);
 }
 
