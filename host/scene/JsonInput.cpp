@@ -1,5 +1,6 @@
 #include "host/scene/JsonInput.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -70,6 +71,12 @@ double JsonInput::number(const Json& value, const std::string& path) const {
   return v;
 }
 
+float JsonInput::singleFloat(const Json& value, const std::string& path) const {
+  const double v = number(value, path);
+  if (std::fabs(v) > double(FLT_MAX)) fail(path, numberText(v) + " is too large for a float");
+  return float(v);
+}
+
 double JsonInput::numberIn(const Json& value, const std::string& path, double low,
                            double high) const {
   const double v = number(value, path);
@@ -100,7 +107,7 @@ std::string JsonInput::text(const Json& value, const std::string& path) const {
 Point3 JsonInput::point(const Json& value, const std::string& path) const {
   if (!value.is_array() || value.size() != 3) fail(path, "must be an array [x, y, z]");
   Point3 p;
-  for (int i = 0; i < 3; ++i) p[i] = float(number(value[size_t(i)], elementPath(path, size_t(i))));
+  for (int i = 0; i < 3; ++i) p[i] = singleFloat(value[size_t(i)], elementPath(path, size_t(i)));
   return p;
 }
 
@@ -110,8 +117,7 @@ AColor JsonInput::color(const Json& value, const std::string& path, bool alphaAl
     fail(path, alphaAllowed ? "must be a colour [r, g, b] or [r, g, b, a]"
                             : "must be a colour [r, g, b]");
   AColor c(0.0f, 0.0f, 0.0f, 1.0f);
-  for (size_t i = 0; i < value.size(); ++i)
-    c[int(i)] = float(number(value[i], elementPath(path, i)));
+  for (size_t i = 0; i < value.size(); ++i) c[int(i)] = singleFloat(value[i], elementPath(path, i));
   return c;
 }
 

@@ -32,6 +32,8 @@ class JsonInput {
 
   // A finite number.
   double number(const Json& value, const std::string& path) const;
+  // A finite number a float can hold.
+  float singleFloat(const Json& value, const std::string& path) const;
   // A finite number within low..high.
   double numberIn(const Json& value, const std::string& path, double low, double high) const;
   // A whole number (3 or 3.0) within the range of int.

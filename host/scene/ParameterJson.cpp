@@ -43,9 +43,9 @@ void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tab
   bool stored = false;
   switch (type) {
     case ParamType::Float: {
-      const double v = in.number(value, path);
+      const float v = in.singleFloat(value, path);
       checkRange(def, v, path, in);
-      stored = block.SetValue(def.id, 0, float(v), tabIndex);
+      stored = block.SetValue(def.id, 0, v, tabIndex);
       break;
     }
     case ParamType::Int: {

@@ -38,7 +38,7 @@ std::string readSceneText(const std::filesystem::path& path) {
 }
 
 // nlohmann's message without its "[json.exception...] " tag.
-std::string parseFailure(const nlohmann::json::parse_error& e) {
+std::string parseFailure(const nlohmann::json::exception& e) {
   const std::string message = e.what();
   const size_t tagEnd = message.find("] ");
   return "invalid JSON: " + (tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
@@ -51,7 +51,7 @@ Scene parseScene(const std::string& text, const std::string& file) {
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     in.fail("", parseFailure(e));
   }
   in.requireObject(document, "$");

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "SceneTestMap.h"
+#include "ScratchDirectory.h"
+#include "host/bitmap/HostClasses.h"
+#include "host/core/InputError.h"
+#include "host/render/SceneRender.h"
+#include "host/scene/SceneFile.h"
+
+namespace {
+
+using zelkan::host::InputError;
+using zelkan::host::Scene;
+
+class SceneFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    SceneTestMap::Register();
+    zelkan::host::registerHostClasses();
+  }
+};
+
+constexpr const char* kFullScene = R"({
+  "render": {"size": "48x32", "object": "cube", "node": 42, "frame": 2.5, "filtering": false,
+             "camera": {"position": [3, -4, 2], "target": [0, 0, 0.5], "up": [0, 0, 1], "fov": 55},
+             "light": {"direction": [1, -1, 1], "color": [0.9, 0.8, 0.7]}},
+  "map": {"class": "SceneTestMap", "name": "outer",
+          "blocks": {"main": {"size": 12.5, "count": 7, "enabled": false, "tint": [0.1, 0.2, 0.3],
+                              "fill": [0.4, 0.5, 0.6], "offset": [1, -2, 3.25], "label": "hello",
+                              "weights": [0.25, 0.75, 1.5], "kind": 2,
+                              "palette": [[1, 0, 0], [0, 1, 0, 0.5]],
+                              "child": {"class": "sceneTest", "blocks": {"main": {"size": 80}}},
+                              "layers": [null, {"class": "SceneTestMap"}]},
+                     "extra": {"gain": -0.5}}}
+})";
+
+TEST_F(SceneFile, ReadsEveryKindOfValueIntoTheBlocks) {
+  const Scene scene = zelkan::host::parseScene(kFullScene, "full.json");
+  EXPECT_EQ(scene.render.width, 48);
+  EXPECT_EQ(scene.render.height, 32);
+  EXPECT_EQ(scene.render.object, "cube");
+  EXPECT_EQ(scene.render.nodeHandle, 42u);
+  EXPECT_EQ(scene.render.time(), 400);  // 2.5 frames of 160 ticks
+  EXPECT_FALSE(scene.render.filtering);
+  EXPECT_EQ(scene.render.camera.fieldOfView, 55.0f);
+  EXPECT_EQ(scene.render.light.color, Color(0.9f, 0.8f, 0.7f));
+
+  Texmap* map = scene.map();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetName(), "outer");
+  IParamBlock2& main = *map->GetParamBlockByID(0);
+  EXPECT_EQ(main.GetFloat(SceneTestMap::kSize), 12.5f);
+  EXPECT_EQ(main.GetInt(SceneTestMap::kCount), 7);
+  EXPECT_EQ(main.GetInt(SceneTestMap::kEnabled), 0);
+  EXPECT_EQ(main.GetColor(SceneTestMap::kTint), Color(0.1f, 0.2f, 0.3f));
+  EXPECT_EQ(main.GetAColor(SceneTestMap::kFill), AColor(0.4f, 0.5f, 0.6f, 1.0f));
+  EXPECT_EQ(main.GetPoint3(SceneTestMap::kOffset), Point3(1, -2, 3.25f));
+  EXPECT_EQ(main.GetStr(SceneTestMap::kLabel), "hello");
+  ASSERT_EQ(main.Count(SceneTestMap::kWeights), 3);
+  EXPECT_EQ(main.GetFloat(SceneTestMap::kWeights, 0, 2), 1.5f);
+  EXPECT_EQ(main.GetInt(SceneTestMap::kKind), 2);
+  EXPECT_EQ(main.GetAColor(SceneTestMap::kPalette, 0, 1), AColor(0, 1, 0, 0.5f));
+  Texmap* child = main.GetTexmap(SceneTestMap::kChild);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetParamBlockByID(0)->GetFloat(SceneTestMap::kSize), 80.0f);
+  ASSERT_EQ(main.Count(SceneTestMap::kLayers), 2);
+  EXPECT_EQ(main.GetTexmap(SceneTestMap::kLayers, 0, 0), nullptr);
+  EXPECT_NE(main.GetTexmap(SceneTestMap::kLayers, 0, 1), nullptr);
+  EXPECT_EQ(map->GetParamBlockByID(1)->GetFloat(SceneTestMap::kGain), -0.5f);
+}
+
+TEST_F(SceneFile, LoadSaveLoadKeepsEveryValueAndTheRender) {
+  ScratchDirectory dir;
+  dir.writeFile("first.json", kFullScene);
+  Scene first = zelkan::host::loadScene(dir / "first.json");
+  zelkan::host::saveScene(first, dir / "second.json");
+  Scene second = zelkan::host::loadScene(dir / "second.json");
+  EXPECT_EQ(zelkan::host::sceneJson(second), zelkan::host::sceneJson(first));
+  // Floats written as their shortest decimal read back bit for bit.
+  EXPECT_EQ(second.map()->GetParamBlockByID(0)->GetColor(SceneTestMap::kTint),
+            Color(0.1f, 0.2f, 0.3f));
+  zelkan::host::TileRenderOptions options;
+  EXPECT_EQ(zelkan::host::renderScene(first, 0, zelkan::host::Aov::Color, options).pixels(),
+            zelkan::host::renderScene(second, 0, zelkan::host::Aov::Color, options).pixels());
+}
+
+TEST_F(SceneFile, MissingMembersTakeTheirDefaults) {
+  const Scene scene = zelkan::host::parseScene(R"({"map": {"class": "SceneTestMap"}})", "min.json");
+  EXPECT_EQ(scene.render.width, 256);
+  EXPECT_EQ(scene.render.object, "sphere");
+  EXPECT_TRUE(scene.render.filtering);
+  EXPECT_EQ(scene.map()->GetParamBlockByID(0)->GetFloat(SceneTestMap::kSize), 25.0f);
+}
+
+struct BadScene {
+  const char* name;
+  const char* text;
+  const char* path;  // the JSON path the message must name
+  const char* rule;  // a fragment of the rule
+};
+
+class BadSceneFile : public SceneFile, public testing::WithParamInterface<BadScene> {};
+
+TEST_P(BadSceneFile, NamesTheFileThePathAndTheRule) {
+  const BadScene& c = GetParam();
+  try {
+    zelkan::host::parseScene(c.text, "bad.json");
+    FAIL() << "accepted " << c.text;
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.file(), "bad.json");
+    EXPECT_EQ(e.place(), c.path) << e.what();
+    EXPECT_NE(e.rule().find(c.rule), std::string::npos) << e.what();
+  }
+}
+
+#define MAP(blocks) R"({"map": {"class": "SceneTestMap", "blocks": )" blocks "}}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneFile,
+    testing::Values(
+        BadScene{"InvalidJson", R"({"map": )", "", "invalid JSON"},
+        BadScene{"NanLiteral", MAP(R"({"main": {"size": NaN}})"), "", "invalid JSON"},
+        BadScene{"InfiniteNumber", MAP(R"({"main": {"size": 1e999}})"), "", "number overflow"},
+        BadScene{"BeyondFloat", MAP(R"({"main": {"offset": [1e300, 0, 0]}})"),
+                 "$.map.blocks.main.offset[0]", "too large for a float"},
+        BadScene{"NotAnObject", "[1, 2]", "$", "must be an object"},
+        BadScene{"NoMap", R"({"render": {}})", "$", "needs a \"map\""},
+        BadScene{"UnknownTopMember", R"({"mapp": {}})", "$.mapp", "nearest: map"},
+        BadScene{"UnknownClass", R"({"map": {"class": "Nosie"}})", "$.map.class",
+                 "unknown map class 'Nosie' (known: "},
+        BadScene{"ClassNotText", R"({"map": {"class": 7}})", "$.map.class", "must be a string"},
+        BadScene{"UnknownBlock", MAP(R"({"mian": {}})"), "$.map.blocks.mian", "nearest: main"},
+        BadScene{"UnknownParameter", MAP(R"({"main": {"sise": 1}})"), "$.map.blocks.main.sise",
+                 "unknown parameter of block 'main' 'sise' (nearest: size"},
+        BadScene{"WrongType", MAP(R"({"main": {"size": "big"}})"), "$.map.blocks.main.size",
+                 "must be a number, not a string"},
+        BadScene{"OutOfRange", MAP(R"({"main": {"size": 150}})"), "$.map.blocks.main.size",
+                 "150 is outside the range 0 to 100 of 'size'"},
+        BadScene{"FractionalInt", MAP(R"({"main": {"count": 2.5}})"), "$.map.blocks.main.count",
+                 "whole number"},
+        BadScene{"BoolAsNumber", MAP(R"({"main": {"enabled": 1}})"), "$.map.blocks.main.enabled",
+                 "true or false"},
+        BadScene{"ShortColor", MAP(R"({"main": {"tint": [1, 0]}})"), "$.map.blocks.main.tint",
+                 "[r, g, b]"},
+        BadScene{"AlphaOnPlainColor", MAP(R"({"main": {"tint": [1, 0, 0, 1]}})"),
+                 "$.map.blocks.main.tint", "[r, g, b]"},
+        BadScene{"ColorComponent", MAP(R"({"main": {"tint": [1, "x", 0]}})"),
+                 "$.map.blocks.main.tint[1]", "must be a number"},
+        BadScene{"ListNotArray", MAP(R"({"main": {"weights": 1}})"), "$.map.blocks.main.weights",
+                 "is a list"},
+        BadScene{"FixedListLength", MAP(R"({"main": {"palette": [[1, 1, 1]]}})"),
+                 "$.map.blocks.main.palette", "exactly 2 entries"},
+        BadScene{"NodeParameter", MAP(R"({"main": {"target": 1}})"), "$.map.blocks.main.target",
+                 "unknown parameter"},
+        BadScene{"SubMapUnknownClass", MAP(R"({"main": {"child": {"class": "Wood"}}})"),
+                 "$.map.blocks.main.child.class", "unknown map class 'Wood'"},
+        BadScene{
+            "SubMapInList",
+            MAP(R"({"main": {"layers": [{"class": "SceneTestMap", "blocks": {"main": {"size": -1}}}]}})"),
+            "$.map.blocks.main.layers[0].blocks.main.size", "outside the range"},
+        BadScene{"QuotedOddKey", MAP(R"({"main": {"my size": 1}})"),
+                 "$.map.blocks.main[\"my size\"]", "unknown parameter"},
+        BadScene{"SizeZero", R"({"render": {"size": [0, 10]}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.size", "at least 1"},
+        BadScene{"SizeNegative",
+                 R"({"render": {"size": "-5x10"}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.size", "at least 1"},
+        BadScene{"SizeHuge",
+                 R"({"render": {"size": [100000, 100000]}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.size", "too large"},
+        BadScene{"UnknownObject",
+                 R"({"render": {"object": "teapot"}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.object", "unknown sample object 'teapot'"},
+        BadScene{
+            "CameraOnTarget",
+            R"({"render": {"camera": {"position": [0, 0, 0]}}, "map": {"class": "SceneTestMap"}})",
+            "$.render.camera", "same point"},
+        BadScene{
+            "CameraUpAlongView",
+            R"({"render": {"camera": {"position": [0, 0, 5], "up": [0, 0, 1]}}, "map": {"class": "SceneTestMap"}})",
+            "$.render.camera.up", "parallel"},
+        BadScene{"FieldOfView",
+                 R"({"render": {"camera": {"fov": 180}}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.camera.fov", "outside the range"},
+        BadScene{
+            "ZeroLight",
+            R"({"render": {"light": {"direction": [0, 0, 0]}}, "map": {"class": "SceneTestMap"}})",
+            "$.render.light.direction", "must not be zero"},
+        BadScene{"HugeFrame", R"({"render": {"frame": 1e300}, "map": {"class": "SceneTestMap"}})",
+                 "$.render.frame", "outside the range"}),
+    [](const testing::TestParamInfo<BadScene>& info) { return info.param.name; });
+
+TEST_F(SceneFile, DeepNestingIsRefusedNotRecursedWithoutEnd) {
+  std::string text = R"({"map": )";
+  const int depth = 200;
+  for (int i = 0; i < depth; ++i)
+    text += R"({"class": "SceneTestMap", "blocks": {"main": {"child": )";
+  text += "null";
+  for (int i = 0; i < depth; ++i) text += "}}}";
+  text += "}";
+  try {
+    zelkan::host::parseScene(text, "deep.json");
+    FAIL();
+  } catch (const InputError& e) {
+    EXPECT_NE(e.rule().find("nest deeper than 64"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(SceneFile, FileProblemsNameTheFile) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory(dir / "folder.json");
+  for (const auto& [name, rule] :
+       {std::pair{"absent.json", "no such file"}, std::pair{"folder.json", "is a directory"}}) {
+    try {
+      zelkan::host::loadScene(dir / name);
+      FAIL() << name;
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.file(), (dir / name).string());
+      EXPECT_NE(e.rule().find(rule), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

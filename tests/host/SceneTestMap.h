@@ -1,0 +1,113 @@
+#pragma once
+
+#include "sdk/ClassDesc.h"
+#include "sdk/CoreInterface.h"
+#include "sdk/ParamBlock2.h"
+#include "sdk/ShadeContext.h"
+#include "sdk/Texmap.h"
+
+// A map class with a parameter of every kind a scene file sets, registered with the class
+// factory. Its colour is its child's when it has one, else tint * size / 100, opaque.
+class SceneTestMap : public Texmap {
+ public:
+  enum : ParamID {
+    kSize = 1,
+    kCount,
+    kEnabled,
+    kTint,
+    kFill,
+    kOffset,
+    kLabel,
+    kChild,
+    kWeights,
+    kKind,
+    kTarget,
+    kPalette,
+    kLayers,
+  };
+  static constexpr ParamID kGain = 1;
+  static constexpr Class_ID kClassId{0x7e57, 0x5ce7e};
+
+  SceneTestMap();
+  static ClassDesc2* Descriptor();
+  // Registers the class once; answers its descriptor.
+  static ClassDesc2* Register();
+
+  AColor EvalColor(ShadeContext& sc) override {
+    if (child_ != nullptr) return child_->EvalColor(sc);
+    const Color c = tint_ * (size_ / 100.0f);
+    return AColor(c, 1.0f);
+  }
+  Point3 EvalNormalPerturb(ShadeContext&) override { return {}; }
+  void Update(TimeValue t, Interval& valid) override {
+    blocks_[0]->GetValue(kSize, t, size_, valid);
+    blocks_[0]->GetValue(kTint, t, tint_, valid);
+    blocks_[0]->GetValue(kChild, t, child_, valid);
+    if (child_ != nullptr) child_->Update(t, valid);
+  }
+  void Reset() override {}
+  Interval Validity(TimeValue) override { return FOREVER; }
+
+  Class_ID ClassID() override { return kClassId; }
+  int NumRefs() override { return 2; }
+  ReferenceTarget* GetReference(int i) override { return i == 0 || i == 1 ? blocks_[i] : nullptr; }
+  void SetReference(int i, ReferenceTarget* target) override {
+    if (i == 0 || i == 1) blocks_[i] = static_cast<IParamBlock2*>(target);
+  }
+  int NumParamBlocks() override { return 2; }
+  IParamBlock2* GetParamBlock(int i) override { return i == 0 || i == 1 ? blocks_[i] : nullptr; }
+  IParamBlock2* GetParamBlockByID(BlockID id) override {
+    return id == 0 || id == 1 ? blocks_[id] : nullptr;
+  }
+
+ private:
+  IParamBlock2* blocks_[2] = {nullptr, nullptr};
+  float size_ = 0.0f;
+  Color tint_;
+  Texmap* child_ = nullptr;
+};
+
+class SceneTestMapClassDesc : public ClassDesc2 {
+ public:
+  bool IsPublic() override { return true; }
+  Animatable* Create(bool) override { return new SceneTestMap; }
+  const char* ClassName() override { return "SceneTestMap"; }
+  SClass_ID SuperClassID() override { return TEXMAP_CLASS_ID; }
+  Class_ID ClassID() override { return SceneTestMap::kClassId; }
+  const char* Category() override { return "Test"; }
+  const char* InternalName() override { return "sceneTest"; }
+};
+
+inline ClassDesc2* SceneTestMap::Descriptor() {
+  using T = ParamType;
+  static SceneTestMapClassDesc desc;
+  // clang-format off
+  static ParamBlockDesc2 main({.id = 0, .name = "main", .ref = 0, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
+      {.id = kSize,    .name = "size",    .type = T::Float, .def = 25.0f, .range = {0, 100}},
+      {.id = kCount,   .name = "count",   .type = T::Int,   .def = 3, .range = {1, 10}},
+      {.id = kEnabled, .name = "enabled", .type = T::Bool,  .def = true},
+      {.id = kTint,    .name = "tint",    .type = T::Color, .def = Color(1.0f, 0.5f, 0.0f)},
+      {.id = kFill,    .name = "fill",    .type = T::ColorAlpha, .def = AColor(0.0f, 0.0f, 1.0f, 1.0f)},
+      {.id = kOffset,  .name = "offset",  .type = T::Point3},
+      {.id = kLabel,   .name = "label",   .type = T::String, .def = "none"},
+      {.id = kChild,   .name = "child",   .type = T::Map},
+      {.id = kWeights, .name = "weights", .type = T::FloatList, .flags = PARAM_VARIABLE_SIZE, .listSize = 2, .def = 0.5f},
+      {.id = kKind,    .name = "kind",    .type = T::Int, .def = 0, .range = {0, 2}, .ui = ComboBox(1001)},
+      {.id = kTarget,  .name = "target",  .type = T::Node},
+      {.id = kPalette, .name = "palette", .type = T::ColorAlphaList, .listSize = 2},
+      {.id = kLayers,  .name = "layers",  .type = T::MapList, .flags = PARAM_VARIABLE_SIZE},
+  });
+  static ParamBlockDesc2 extra({.id = 1, .name = "extra", .ref = 1, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
+      {.id = kGain, .name = "gain", .type = T::Float, .def = 0.0f, .range = {-1, 1}},
+  });
+  // clang-format on
+  return &desc;
+}
+
+inline SceneTestMap::SceneTestMap() { Descriptor()->MakeAutoParamBlocks(this); }
+
+inline ClassDesc2* SceneTestMap::Register() {
+  ClassFactory& factory = GetCOREInterface()->GetClassFactory();
+  if (factory.Find(TEXMAP_CLASS_ID, kClassId) == nullptr) factory.Register(Descriptor());
+  return Descriptor();
+}
