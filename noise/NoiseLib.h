@@ -7,10 +7,10 @@
 
 // Pure single-precision noise functions: no state, no allocation, safe from any thread.
 //
-// Every function returns a number for every input. A coordinate that is not a finite value
-// whose lattice cell fits a 32-bit integer (|c| < 2^31, after skewing for simplex noise) makes
-// a basis function return 0; there the lattice has no resolution left anyway (one float step
-// spans 256 cells), and an integer conversion would be undefined.
+// Every function returns a number for every input. A coordinate that is not finite, or whose
+// lattice cell does not fit a 32-bit integer (|c| >= 2^31, after skewing for simplex noise),
+// makes a gradient or simplex function return 0: an integer conversion there would be
+// undefined, and the lattice has no resolution left anyway (one float step spans 256 cells).
 namespace NoiseLib {
 
 // Doubled 256-entry permutation: every index 0..511 is valid without masking.
