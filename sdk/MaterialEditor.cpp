@@ -49,14 +49,17 @@ void MaterialEditor::Edit(MtlBase* object) {
   if (dialog_ != nullptr && dialog_->GetThing() == object) return;
   if (dialog_ != nullptr && dialog_->ClassID() == object->ClassID()) {
     dialog_->SetThing(object);
+    edited_.Set(object);
     return;
   }
   Close();
+  edited_.Set(object);
   dialog_ = object->CreateParamDlg(panel_, this);
 }
 
 void MaterialEditor::Close() {
   if (dialog_ != nullptr) std::exchange(dialog_, nullptr)->DeleteThis();
+  edited_.Set(nullptr);
 }
 
 HWND MaterialEditor::FindRollout(const std::string& title) const {

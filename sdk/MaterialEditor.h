@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "sdk/ParamMap2.h"
+#include "sdk/Reference.h"
 
 class MtlBase;
 
 // The material editor's rollout panel: the rollouts made for the object being edited, in the
 // order they were added, each open or closed. Editing another object of the same class hands
-// the rollouts to it (ParamDlg::SetThing); another class gets rollouts of its own.
+// the rollouts to it (ParamDlg::SetThing); another class gets rollouts of its own. The editor
+// holds a reference to the object it shows, so the object outlives its rollouts.
 class MaterialEditor : public IMtlParams {
  public:
   struct Rollout {
@@ -52,4 +54,5 @@ class MaterialEditor : public IMtlParams {
   HWND panel_;
   std::vector<Rollout> rollouts_;
   ParamDlg* dialog_ = nullptr;
+  ReferenceHolder edited_;
 };

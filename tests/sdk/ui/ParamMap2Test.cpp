@@ -209,6 +209,24 @@ TEST_F(RolloutTest, ClosingTheEditorDestroysRolloutsAndFreesTheProcedure) {
   EXPECT_TRUE(map()->block->SetValue(kSize, 0, 30.0f));
 }
 
+TEST(MaterialEditorHolding, EditedObjectLivesWhileItsRolloutsAreOpen) {
+  DialogLayoutRegistration layout(kTestDialog);
+  procLog() = {};
+  MaterialEditor editor;
+  {
+    ReferenceHolder holder(new TestMap);
+    editor.Edit(static_cast<TestMap*>(holder.Get()));
+  }
+  HWND rollout = editor.FindRollout("Parameters");
+  ASSERT_NE(rollout, nullptr);
+  editor.OpenRollout(rollout);
+  ASSERT_TRUE(UserSpin(GetDlgItem(rollout, 1049), 9.0f));
+  auto* shown = static_cast<TestMap*>(editor.CurrentDialog()->GetThing());
+  EXPECT_EQ(shown->block->GetFloat(kSize), 9.0f) << "the map is still there to take it";
+  editor.Close();
+  EXPECT_EQ(procLog().deleted, 1);
+}
+
 TEST(ParamMapAlone, DialogFromLayoutWithUserProcedureAndShowMessage) {
   DialogLayoutRegistration layout(kTestDialog);
   procLog() = {};
