@@ -1,9 +1,11 @@
 #include "host/scene/MapTreeJson.h"
 
+#include "host/scene/CurveJson.h"
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
 #include "host/scene/ParameterJson.h"
 #include "sdk/ClassDesc.h"
+#include "sdk/CurveControl.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/Texmap.h"
 
@@ -63,7 +65,7 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
     in.fail(path, "maps nest deeper than " + std::to_string(kMaxMapDepth) + " levels");
   }
   in.requireObject(value, path);
-  in.allowOnly(value, path, {"class", "name", "blocks"});
+  in.allowOnly(value, path, {"class", "name", "blocks", "curves"});
   if (!value.contains("class")) in.fail(path, "a map needs a \"class\"");
   const std::string className = in.text(value["class"], memberPath(path, "class"));
   ClassDesc2* cd = findMapClass(className);
@@ -89,6 +91,12 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
       }
       readBlock(*map, *desc, values, memberPath(blocksPath, name), in, depth);
     }
+  }
+  if (value.contains("curves")) {
+    ICurveCtl* control = curveControlOf(*map);
+    if (control == nullptr)
+      in.fail(memberPath(path, "curves"), "class '" + className + "' has no curves");
+    readCurves(*control, value["curves"], memberPath(path, "curves"), in);
   }
   return holder;
 }
@@ -120,6 +128,7 @@ Json writeMapTree(Texmap* map) {
     blocks[desc.InternalName()] = std::move(values);
   }
   result["blocks"] = std::move(blocks);
+  if (ICurveCtl* control = curveControlOf(*map)) result["curves"] = writeCurves(*control);
   return result;
 }
 

@@ -14,9 +14,11 @@ namespace zelkan::host {
 inline constexpr int kMaxMapDepth = 64;
 
 // Builds the map tree a JSON object describes:
-//   {"class": NAME, "name": TEXT, "blocks": {BLOCK: {PARAMETER: VALUE, ...}, ...}}
+//   {"class": NAME, "name": TEXT, "blocks": {BLOCK: {PARAMETER: VALUE, ...}, ...},
+//    "curves": [[POINT, ...], ...]}
 // with the class by its class or internal name, blocks and parameters by their internal names
-// (see readParameter), and sub-maps as nested map objects. The holder keeps the root alive.
+// (see readParameter), sub-maps as nested map objects, and the points of the map's curve
+// control (see readCurves). The holder keeps the root alive.
 std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
                                              const JsonInput& in);
 

@@ -31,7 +31,10 @@ constexpr const char* kFullScene = R"({
                               "palette": [[1, 0, 0], [0, 1, 0, 0.5]],
                               "child": {"class": "sceneTest", "blocks": {"main": {"size": 80}}},
                               "layers": [null, {"class": "SceneTestMap"}]},
-                     "extra": {"gain": -0.5}}}
+                     "extra": {"gain": -0.5}},
+          "curves": [[[0, 0.25], [0.5, 1], [1, 0]],
+                     [{"p": [0, 0], "out": [0.2, 0.5], "bezier": true, "corner": false},
+                      {"p": [1, 1], "in": [-0.2, -0.5], "bezier": true, "corner": false}]]}
 })";
 
 TEST_F(SceneFile, ReadsEveryKindOfValueIntoTheBlocks) {
@@ -67,6 +70,16 @@ TEST_F(SceneFile, ReadsEveryKindOfValueIntoTheBlocks) {
   EXPECT_EQ(main.GetTexmap(SceneTestMap::kLayers, 0, 0), nullptr);
   EXPECT_NE(main.GetTexmap(SceneTestMap::kLayers, 0, 1), nullptr);
   EXPECT_EQ(map->GetParamBlockByID(1)->GetFloat(SceneTestMap::kGain), -0.5f);
+
+  ICurveCtl* curve = static_cast<SceneTestMap*>(map)->Curve();
+  const ICurve* first = curve->GetControlCurve(0);
+  ASSERT_EQ(first->GetNumPts(), 3);
+  EXPECT_EQ(first->GetPoint(0, 1).p, Point2(0.5f, 1.0f));
+  EXPECT_EQ(first->GetPoint(0, 1).flags, CURVEP_CORNER);
+  EXPECT_EQ(first->GetValue(0, 0.0f), 0.25f);
+  const CurvePoint smooth = curve->GetControlCurve(1)->GetPoint(0, 0);
+  EXPECT_EQ(smooth.flags, CURVEP_BEZIER);
+  EXPECT_EQ(smooth.out, Point2(0.2f, 0.5f));
 }
 
 TEST_F(SceneFile, LoadSaveLoadKeepsEveryValueAndTheRender) {
@@ -160,6 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
             "$.map.blocks.main.layers[0].blocks.main.size", "outside the range"},
         BadScene{"QuotedOddKey", MAP(R"({"main": {"my size": 1}})"),
                  "$.map.blocks.main[\"my size\"]", "unknown parameter"},
+        BadScene{"CurveCount",
+                 R"({"map": {"class": "SceneTestMap", "curves": [[[0, 0], [1, 1]]]}})",
+                 "$.map.curves", "array of 2 curve(s)"},
+        BadScene{"CurveTooShort",
+                 R"({"map": {"class": "SceneTestMap", "curves": [[[0, 0]], [[0, 0], [1, 1]]]}})",
+                 "$.map.curves[0]", "2 to 1000 points"},
+        BadScene{
+            "CurveFalling",
+            R"({"map": {"class": "SceneTestMap", "curves": [[[0, 0], [0.6, 1], [0.4, 1]], [[0, 0], [1, 1]]]}})",
+            "$.map.curves[0][2]", "x must rise"},
+        BadScene{
+            "CurveOutsideRange",
+            R"({"map": {"class": "SceneTestMap", "curves": [[[0, 0], [1.5, 1]], [[0, 0], [1, 1]]]}})",
+            "$.map.curves[0][1]", "outside the curve's range 0 to 1"},
+        BadScene{
+            "CurvePointMember",
+            R"({"map": {"class": "SceneTestMap", "curves": [[{"p": [0, 0], "smooth": 1}, [1, 1]], [[0, 0], [1, 1]]]}})",
+            "$.map.curves[0][0].smooth", "unknown member"},
+        BadScene{"CurvesOnMapWithout", R"({"map": {"class": "Bitmap", "curves": []}})",
+                 "$.map.curves", "has no curves"},
         BadScene{"SizeZero", R"({"render": {"size": [0, 10]}, "map": {"class": "SceneTestMap"}})",
                  "$.render.size", "at least 1"},
         BadScene{"SizeNegative",

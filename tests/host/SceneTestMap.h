@@ -2,12 +2,14 @@
 
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/CurveControl.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"
 #include "sdk/Texmap.h"
 
-// A map class with a parameter of every kind a scene file sets, registered with the class
-// factory. Its colour is its child's when it has one, else tint * size / 100, opaque.
+// A map class with a parameter of every kind a scene file sets and a curve control of two
+// curves over x 0..1, registered with the class factory. Its colour is its child's when it has one,
+// else tint * size / 100, opaque.
 class SceneTestMap : public Texmap {
  public:
   enum : ParamID {
@@ -49,11 +51,16 @@ class SceneTestMap : public Texmap {
   Interval Validity(TimeValue) override { return FOREVER; }
 
   Class_ID ClassID() override { return kClassId; }
-  int NumRefs() override { return 2; }
-  ReferenceTarget* GetReference(int i) override { return i == 0 || i == 1 ? blocks_[i] : nullptr; }
+  int NumRefs() override { return 3; }
+  ReferenceTarget* GetReference(int i) override {
+    if (i == 2) return curve_;
+    return i == 0 || i == 1 ? blocks_[i] : nullptr;
+  }
   void SetReference(int i, ReferenceTarget* target) override {
     if (i == 0 || i == 1) blocks_[i] = static_cast<IParamBlock2*>(target);
+    if (i == 2) curve_ = static_cast<ICurveCtl*>(target);
   }
+  ICurveCtl* Curve() const { return curve_; }
   int NumParamBlocks() override { return 2; }
   IParamBlock2* GetParamBlock(int i) override { return i == 0 || i == 1 ? blocks_[i] : nullptr; }
   IParamBlock2* GetParamBlockByID(BlockID id) override {
@@ -62,6 +69,7 @@ class SceneTestMap : public Texmap {
 
  private:
   IParamBlock2* blocks_[2] = {nullptr, nullptr};
+  ICurveCtl* curve_ = nullptr;
   float size_ = 0.0f;
   Color tint_;
   Texmap* child_ = nullptr;
@@ -104,7 +112,12 @@ inline ClassDesc2* SceneTestMap::Descriptor() {
   return &desc;
 }
 
-inline SceneTestMap::SceneTestMap() { Descriptor()->MakeAutoParamBlocks(this); }
+inline SceneTestMap::SceneTestMap() {
+  Descriptor()->MakeAutoParamBlocks(this);
+  auto* curve = new ICurveCtl;
+  curve->SetNumCurves(2);
+  ReplaceReference(2, curve);
+}
 
 inline ClassDesc2* SceneTestMap::Register() {
   ClassFactory& factory = GetCOREInterface()->GetClassFactory();

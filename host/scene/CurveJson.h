@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "host/scene/JsonInput.h"
+
+class ICurveCtl;
+class Texmap;
+
+namespace zelkan::host {
+
+// Curves hold at most this many points each.
+inline constexpr size_t kMaxCurvePoints = 1000;
+
+// The curve control a map holds among its references, or nullptr.
+ICurveCtl* curveControlOf(Texmap& map);
+
+// The "curves" member of a map: one array of points per curve of the control, each point
+//   [x, y]                                   a corner with straight segments, or
+//   {"p": [x, y], "in": [dx, dy], "out": [dx, dy], "bezier": true|false, "corner": true|false}
+// at least two points, x rising strictly and within the control's X range.
+void readCurves(ICurveCtl& control, const Json& value, const std::string& path,
+                const JsonInput& in);
+
+Json writeCurves(ICurveCtl& control);
+
+}  // namespace zelkan::host
