@@ -44,6 +44,7 @@ S& stateOf(HWND window) {
 bool isIntegral(EditSpinnerType type) { return type == EDITTYPE_INT || type == EDITTYPE_POS_INT; }
 
 double limited(const SpinnerState& s, double value) {
+  if (std::isnan(value)) value = s.minimum;
   const double held = std::clamp(value, s.minimum, std::max(s.minimum, s.maximum));
   return isIntegral(s.type) ? std::round(held) : held;
 }
@@ -83,10 +84,16 @@ std::string FormatSpinnerValue(double value, bool integral) {
   char text[64];
   if (integral) {
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(std::llround(value)));
-  } else {
-    std::snprintf(text, sizeof text, "%g", value);
+    return text;
   }
-  return text;
+  // Six decimals at most, without trailing zeros, and never in exponent form.
+  std::snprintf(text, sizeof text, "%.6f", value);
+  std::string shown = text;
+  if (shown.find('.') != std::string::npos) {
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.') shown.pop_back();
+  }
+  return shown == "-0" ? "0" : shown;
 }
 
 float ISpinnerControl::GetFVal() const {
@@ -229,7 +236,8 @@ float ICustEdit::GetFloat(BOOL* valid) const {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
   while (*end == ' ') ++end;
-  if (valid != nullptr) *valid = end != text && *end == '\0' ? TRUE : FALSE;
+  const bool number = end != text && *end == '\0' && std::isfinite(value);
+  if (valid != nullptr) *valid = number ? TRUE : FALSE;
   return static_cast<float>(value);
 }
 

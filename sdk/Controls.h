@@ -103,7 +103,8 @@ class ICustEdit {
   void SetText(int value);
   void SetText(float value);
   int GetText(LPSTR buffer, int size) const;
-  // The number the text holds; valid (when given) tells whether the whole text was a number.
+  // The number the text holds; valid (when given) tells whether the whole text was a finite
+  // number.
   float GetFloat(BOOL* valid = nullptr) const;
   int GetInt(BOOL* valid = nullptr) const;
   void Enable(BOOL enable = TRUE);

@@ -115,6 +115,38 @@ TEST_F(ControlsTest, TypingIntoASpinnersEditSetsItOnEnter) {
   ReleaseISpinner(spinner);
 }
 
+TEST_F(ControlsTest, TextThatIsNoFiniteNumberLeavesTheSpinner) {
+  ReleaseISpinner(SetupFloatSpinner(dialog, 1073, 1072, 0, 1000, 0.5f));
+  for (const char* typed : {"nan", "inf", "-inf", "1e999", "abc"}) {
+    SCOPED_TRACE(typed);
+    heard.clear();
+    ASSERT_TRUE(UserTypeText(GetDlgItem(dialog, 1072), typed));
+    EXPECT_FALSE(wasHeard(CC_SPINNER_CHANGE, 1073));
+    EXPECT_EQ(GetDlgItem(dialog, 1072)->text(), "0.5");
+  }
+}
+
+TEST(SpinnerText, ShowsPlainDecimalsWithoutTrailingZeros) {
+  struct Case {
+    double value;
+    bool integral;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1000000.0, false, "1000000"},
+      {0.1f, false, "0.1"},
+      {12.345f, false, "12.345"},
+      {-2.5, false, "-2.5"},
+      {-0.0, false, "0"},
+      {0.0000001, false, "0"},
+      {7.6, true, "8"},
+      {-1000000.0, true, "-1000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatSpinnerValue(c.value, c.integral), c.text) << c.value;
+  }
+}
+
 TEST_F(ControlsTest, InterfacesOnlyForTheirKindOfControl) {
   EXPECT_EQ(GetISpinner(GetDlgItem(dialog, 1072)), nullptr);
   EXPECT_EQ(GetICustButton(GetDlgItem(dialog, 1018)), nullptr);
