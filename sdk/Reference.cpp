@@ -85,14 +85,13 @@ void ReferenceTarget::BaseClone(ReferenceTarget* from, ReferenceTarget* to, Rema
 
 RefResult ReferenceTarget::NotifyDependents(const Interval& changeInt, PartID partID,
                                             RefMessage message) {
-  // A maker may drop its reference while being told; tell only those still referencing.
-  const std::vector<ReferenceMaker*> makers = dependents_;
-  for (size_t i = 0; i < makers.size(); ++i) {
-    ReferenceMaker* maker = makers[i];
-    if (std::find(makers.begin(), makers.begin() + static_cast<std::ptrdiff_t>(i), maker) !=
-        makers.begin() + static_cast<std::ptrdiff_t>(i)) {
-      continue;  // told once per maker, however many references it holds
-    }
+  // Each maker is told once, however many references it holds; one that dropped its
+  // reference while another was being told is not told any more.
+  std::vector<ReferenceMaker*> makers;
+  for (ReferenceMaker* maker : dependents_) {
+    if (std::find(makers.begin(), makers.end(), maker) == makers.end()) makers.push_back(maker);
+  }
+  for (ReferenceMaker* maker : makers) {
     if (std::find(dependents_.begin(), dependents_.end(), maker) == dependents_.end()) continue;
     PartID part = partID;
     const RefResult result = maker->NotifyRefChanged(changeInt, this, part, message);

@@ -150,6 +150,24 @@ TEST_F(ReferenceTest, MakerReferencingTwiceIsToldOnce) {
   EXPECT_EQ(maker->Messages().size(), 1u);
 }
 
+TEST_F(ReferenceTest, MakerThatDropsItsReferenceDuringANotificationIsNotToldAfterwards) {
+  auto* first = new TestNode(1);
+  auto* second = new TestNode(1);
+  auto* leaf = new TestNode;
+  ReferenceHolder holdFirst(first);
+  ReferenceHolder holdSecond(second);
+  ReferenceHolder holdLeaf(leaf);
+  first->ReplaceReference(0, leaf);
+  second->ReplaceReference(0, leaf);
+  first->onMessage = [second] { second->DeleteReference(0); };
+
+  leaf->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+
+  EXPECT_EQ(first->Messages().size(), 1u);
+  EXPECT_TRUE(second->Messages().empty());
+  EXPECT_EQ(TestNode::alive, 3);
+}
+
 // root -> [shared, shared, branch], branch -> [shared]: shared is copied once and the copy is
 // referenced from the same three places.
 TEST_F(ReferenceTest, CloneKeepsSharingAndLeavesNoDanglingReferences) {
