@@ -18,7 +18,6 @@ class ViewportTexture {
   // map's viewport rendering at t.
   uintptr_t Get(Texmap& map, TimeValue t, TexHandleMaker& maker);
   void Discard();
-  bool Held() const { return handle_ != nullptr; }
 
  private:
   TexHandle* handle_ = nullptr;

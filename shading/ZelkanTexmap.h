@@ -96,7 +96,6 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   // The user dialog procedure of the main rollout, or null.
   virtual ParamMap2UserDlgProc* NewMainDlgProc() { return nullptr; }
 
-  const MapTables& FrameTables() const { return tables_; }
   ZelkanXYZ& Mapping() { return xyz_; }
   // The open rollout showing block id, or null.
   IParamMap2* OpenRollout(BlockID id) const;

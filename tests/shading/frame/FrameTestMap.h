@@ -292,7 +292,14 @@ class FrameTestMap : public ZelkanTexmap {
 
   // How often the main rollout's control states were refreshed.
   int enableControlsCalls = 0;
-  void EnableControls() override { ++enableControlsCalls; }
+  // The distortion strength and its maps take input only while distortion is on.
+  void EnableControls() override {
+    ++enableControlsCalls;
+    IParamMap2* rollout = OpenRollout(kMainBlock);
+    if (!rollout) return;
+    const BOOL on = Block(kMainBlock)->GetInt(p_useDistortion) != 0;
+    for (ParamID id : {p_distortionStr, p_distortionMap, p_strengthMap}) rollout->Enable(id, on);
+  }
 
   using ZelkanTexmap::Mapping;
   using ZelkanTexmap::SlotMonoBump;

@@ -47,6 +47,16 @@ TEST_F(MainRolloutTest, ChoosingAnEntrySetsTheParameter) {
   EXPECT_EQ(MainBlock()->GetInt(p_style), 1);
 }
 
+// The map's control states follow its parameters once it updates.
+TEST_F(MainRolloutTest, ControlStatesFollowTheMapsUpdate) {
+  HWND page = Open();
+  const int distortionControls[] = {1063, 1064, 1053, 1036};
+  for (int id : distortionControls) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+  ASSERT_TRUE(UserClick(GetDlgItem(page, 1643)));
+  Update();
+  for (int id : distortionControls) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, id))) << id;
+}
+
 TEST_F(MainRolloutTest, ProcedureHandlesStartAndShowOnly) {
   HWND page = Open();
   IParamMap2* rollout = GetOpenParamMap(MainBlock());
