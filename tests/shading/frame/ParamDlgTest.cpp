@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "sdk/Controls.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/ParamMap2.h"
+#include "tests/shading/frame/ConstantMap.h"
 #include "tests/shading/frame/FrameFixture.h"
 
 namespace {
@@ -53,6 +55,26 @@ TEST_F(ParamDlgTest, ControlStatesAreRefreshedWhenRolloutsAreMadeAndAtUpdate) {
   MainBlock()->SetValue(p_size, 0, 2.0f);
   Update();
   EXPECT_EQ(map->enableControlsCalls, before + 2);
+}
+
+// A script or another editor changes the block: the rollout shows the new value.
+TEST_F(ParamDlgTest, ChangedParameterIsShownAgain) {
+  editor.Edit(map);
+  HWND page = editor.FindRollout(kMainDialog);
+  MainBlock()->SetValue(p_size, 0, 4.5f);
+  ISpinnerControl* spinner = GetISpinner(GetDlgItem(page, 1049));
+  EXPECT_EQ(spinner->GetFVal(), 4.5f);
+  ReleaseISpinner(spinner);
+}
+
+TEST_F(ParamDlgTest, SetSubTexmapRefreshesTheSlotsButton) {
+  editor.Edit(map);
+  HWND page = editor.FindRollout(kMainDialog);
+  EXPECT_EQ(GetDlgItem(page, 1052)->text(), "None");
+  auto* sub = new ConstantMap;
+  sub->SetName("Checker");
+  map->SetSubTexmap(kSlotMap2, sub);
+  EXPECT_EQ(GetDlgItem(page, 1052)->text(), "Checker");
 }
 
 }  // namespace
