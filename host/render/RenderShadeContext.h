@@ -43,6 +43,7 @@ class RenderShadeContext : public ShadeContext {
   IPoint2 ScreenCoord() override { return pixel_; }
   TimeValue CurTime() override { return scene_.time; }
   INode* Node() override { return scene_.node; }
+  Object* GetEvalObject() override { return scene_.evalObject; }
   int NodeID() override { return scene_.nodeId; }
   int FaceNumber() override { return hit_.face; }
   Point3 PointTo(const Point3& p, RefFrame frame) override;

@@ -7,6 +7,7 @@
 #include "sdk/Interval.h"
 
 class INode;
+class Object;
 
 namespace zelkan::host {
 
@@ -23,6 +24,7 @@ struct RenderView {
   SpaceFrames frames;
   DirectionalLight light;
   INode* node = nullptr;
+  Object* evalObject = nullptr;  // what the node evaluates to: a particle system, or none
   int nodeId = 0;
   TimeValue time = 0;
   bool filtering = true;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/render/ObjectRender.h"
+#include "host/scene/ParticleSpheres.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/Node.h"
 #include "sdk/Texmap.h"
@@ -28,6 +29,7 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
   if (object == nullptr) throw std::logic_error("unknown sample object " + settings.object);
   auto* node = new SceneNode(settings.nodeHandle, settings.object);
   const ReferenceHolder nodeHolder(node);
+  if (settings.object == "particles") node->SetObject(ParticleSpheres::makeParticleSystem());
 
   RenderView view;
   view.camera = &camera;
@@ -35,6 +37,7 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
   view.frames = SpaceFrames(node->GetObjectTM(t), camera.worldToCamera());
   view.light = settings.light;
   view.node = node;
+  view.evalObject = node->EvalWorldState(t).obj;
   view.nodeId = int(settings.nodeHandle);
   view.time = t;
   view.filtering = settings.filtering;

@@ -2,13 +2,15 @@
 
 #include "host/scene/Cube.h"
 #include "host/scene/Cylinder.h"
+#include "host/scene/ParticleSpheres.h"
 #include "host/scene/Plane.h"
 #include "host/scene/Sphere.h"
 
 namespace zelkan::host {
 
 const std::vector<std::string>& sampleObjectNames() {
-  static const std::vector<std::string> names = {"sphere", "plane", "cube", "cylinder"};
+  static const std::vector<std::string> names = {"sphere", "plane", "cube", "cylinder",
+                                                 "particles"};
   return names;
 }
 
@@ -17,6 +19,7 @@ std::unique_ptr<SampleObject> makeSampleObject(const std::string& name) {
   if (name == "plane") return std::make_unique<Plane>();
   if (name == "cube") return std::make_unique<Cube>();
   if (name == "cylinder") return std::make_unique<Cylinder>();
+  if (name == "particles") return std::make_unique<ParticleSpheres>();
   return nullptr;
 }
 

@@ -19,7 +19,8 @@ class SampleObject {
   virtual std::optional<SurfaceHit> intersect(const Ray& ray) const = 0;
 };
 
-// The sample objects by name: "sphere", "plane", "cube", "cylinder".
+// The sample objects by name: "sphere", "plane", "cube", "cylinder", and "particles" (a
+// particle system, see ParticleSpheres).
 const std::vector<std::string>& sampleObjectNames();
 
 // The object of that name, or nullptr for a name not in sampleObjectNames().

@@ -4,9 +4,12 @@
 
 #include "UvwColorMap.h"
 #include "host/render/ObjectRender.h"
+#include "host/render/SceneRender.h"
 #include "host/render/TextureBake.h"
 #include "host/scene/Plane.h"
 #include "host/scene/Sphere.h"
+#include "sdk/Node.h"
+#include "sdk/Reference.h"
 
 namespace {
 
@@ -145,6 +148,41 @@ TEST(Aov, NamesRoundTrip) {
     EXPECT_EQ(zelkan::host::aovName(*zelkan::host::aovFromName(name)), name);
   }
   EXPECT_FALSE(zelkan::host::aovFromName("depth").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Shows which particle a pixel belongs to: (index, size, age in frames) of the scene's
+// particle system, through the face the context reports.
+class ParticleProbeMap : public UvwColorMap {
+ public:
+  AColor EvalColor(ShadeContext& sc) override {
+    Object* object = sc.GetEvalObject();
+    IParticleFaces* faces = GetParticleFaces(object);
+    ParticleObject* particles = GetParticleObject(object);
+    if (faces == nullptr || particles == nullptr) return {-1.0f, -1.0f, -1.0f, 1.0f};
+    const int i = faces->ParticleIndexOfFace(sc.FaceNumber());
+    return {float(i), particles->ParticleSize(sc.CurTime(), i),
+            float(particles->ParticleAge(sc.CurTime(), i)) / 160.0f, 1.0f};
+  }
+};
+
+TEST(SceneRender, ParticleSceneTellsMapsWhichParticleIsShaded) {
+  zelkan::host::Scene scene;
+  scene.render.object = "particles";
+  scene.render.width = scene.render.height = 33;
+  scene.setMap(std::make_unique<ReferenceHolder>(new ParticleProbeMap));
+  const Image image = zelkan::host::renderScene(scene, 0, Aov::Color, threads(2));
+  // The centre ray meets particle 4, at the origin: size 0.16 + 0.015 * 4, born 48 frames ago.
+  const Rgba centre = image.at(16, 16);
+  EXPECT_EQ(centre.r, 4.0f);
+  EXPECT_NEAR(centre.g, 0.22f, 1e-6f);
+  EXPECT_EQ(centre.b, 48.0f);
+  // On the plain sphere there is no particle system.
+  scene.render.object = "sphere";
+  EXPECT_EQ(zelkan::host::renderScene(scene, 0, Aov::Color, threads(2)).at(16, 16).r, -1.0f);
 }
 
 }  // namespace

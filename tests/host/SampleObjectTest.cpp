@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/scene/ParticleSpheres.h"
 #include "host/scene/SampleObject.h"
 
 namespace {
@@ -147,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SampleObjectHit,
                                      {0, 0, 1},
                                      {0.75f, 0.75f, 0},
                                      1},
+                             // Particle 4 sits at the origin with size 0.16 + 0.015 * 4 = 0.22.
+                             HitCase{"ParticleAtTheCentre",
+                                     "particles",
+                                     {{0, -5, 0}, {0, 1, 0}},
+                                     4.78f,
+                                     {0, -0.22f, 0},
+                                     {0, -1, 0},
+                                     {0.75f, 0.5f, 0},
+                                     0},
                              HitCase{"CylinderBottomCap",
                                      "cylinder",
                                      {{0.5f, 0.5f, -5}, {0, 0, 1}},
@@ -191,7 +201,8 @@ TEST(SampleObject, SurfaceDerivativesAgreeWithTheUvMappingEverywhere) {
     for (int i = 0; i < 40; ++i) {
       const float a = 0.37f + 0.61f * float(i), b = 0.23f * float(i) - 4.0f;
       const float height = name == "plane" ? 0.0f : 0.8f * std::sin(b);  // inside the object
-      const Point3 target(0.6f * std::cos(a), 0.6f * std::sin(a), height);
+      Point3 target(0.6f * std::cos(a), 0.6f * std::sin(a), height);
+      if (name == "particles") target = zelkan::host::ParticleSpheres::centre(i % 9);
       const Point3 origin(4.0f * std::cos(b), 4.0f * std::sin(b), 3.0f * std::cos(a));
       const auto hit = object->intersect({origin, target - origin});
       ASSERT_TRUE(hit.has_value()) << name << " ray " << i;
@@ -215,7 +226,7 @@ TEST(SampleObject, SurfaceDerivativesAgreeWithTheUvMappingEverywhere) {
 
 TEST(SampleObject, UnknownNameMakesNoObject) {
   EXPECT_EQ(zelkan::host::makeSampleObject("teapot"), nullptr);
-  EXPECT_EQ(zelkan::host::sampleObjectNames().size(), 4u);
+  EXPECT_EQ(zelkan::host::sampleObjectNames().size(), 5u);
 }
 
 }  // namespace
