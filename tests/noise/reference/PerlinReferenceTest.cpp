@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "noise/NoiseLib.h"
 #include "tests/noise/reference/PerlinReference.h"
@@ -19,12 +20,27 @@ namespace {
 constexpr double kTolerance = 1e-5;
 constexpr double kScale = 0.936;
 
-double ours(float x, float y, float z) { return NoiseLib::gradientNoise3D(x, y, z) / kScale; }
+// Largest difference from the reference over a set of points, and where it occurred.
+class WorstDifference {
+ public:
+  void check(float x, float y, float z) {
+    const double ours = NoiseLib::gradientNoise3D(x, y, z) / kScale;
+    const double diff = std::fabs(ours - ImprovedNoiseReference::noise(x, y, z));
+    if (!(diff <= worst_)) {
+      worst_ = diff;
+      std::ostringstream at;
+      at.precision(9);
+      at << "(" << x << ", " << y << ", " << z << ")";
+      where_ = at.str();
+    }
+  }
+  double value() const { return worst_; }
+  const std::string& where() const { return where_; }
 
-void expectMatchesReference(float x, float y, float z) {
-  EXPECT_NEAR(ours(x, y, z), ImprovedNoiseReference::noise(x, y, z), kTolerance)
-      << "at (" << x << ", " << y << ", " << z << ")";
-}
+ private:
+  double worst_ = 0.0;
+  std::string where_ = "nowhere";
+};
 
 // Uniform float in [lo, hi) from the raw 32-bit draws of a fixed-seed generator, so the points
 // are the same with every standard library.
@@ -59,25 +75,30 @@ TEST(GradientNoise3DReference, MatchesAtRandomPoints) {
       {0.0f, 1.0f}, {-1.0f, 0.0f}, {-10.0f, 10.0f}, {-1000.0f, 1000.0f}, {-65536.0f, 65536.0f}};
   std::mt19937 rng(20020101u);
   for (const Range& r : ranges) {
+    WorstDifference worst;
     for (int i = 0; i < 20000; ++i) {
       const float x = uniform(rng, r.lo, r.hi);
       const float y = uniform(rng, r.lo, r.hi);
       const float z = uniform(rng, r.lo, r.hi);
-      expectMatchesReference(x, y, z);
+      worst.check(x, y, z);
     }
+    EXPECT_LE(worst.value(), kTolerance)
+        << "in [" << r.lo << ", " << r.hi << ") at " << worst.where();
   }
 }
 
 TEST(GradientNoise3DReference, MatchesAtMixedSignsAndMagnitudes) {
   std::mt19937 rng(7u);
+  WorstDifference worst;
   for (int i = 0; i < 20000; ++i) {
     const float x = uniform(rng, -0.001f, 0.001f);
     const float y = uniform(rng, -300.0f, -200.0f);
     const float z = uniform(rng, 5000.0f, 6000.0f);
-    expectMatchesReference(x, y, z);
-    expectMatchesReference(z, x, y);
-    expectMatchesReference(y, z, x);
+    worst.check(x, y, z);
+    worst.check(z, x, y);
+    worst.check(y, z, x);
   }
+  EXPECT_LE(worst.value(), kTolerance) << "at " << worst.where();
 }
 
 TEST(GradientNoise3DReference, MatchesNearWholeNumbers) {
@@ -85,19 +106,24 @@ TEST(GradientNoise3DReference, MatchesNearWholeNumbers) {
   const float wholes[] = {-257.0f, -256.0f, -255.0f, -2.0f,  -1.0f,
                           0.0f,    1.0f,    2.0f,    255.0f, 256.0f};
   std::mt19937 rng(11u);
+  WorstDifference worst;
+  const auto checkAround = [&](float c) {
+    const float other = uniform(rng, -50.0f, 50.0f);
+    const float third = uniform(rng, -50.0f, 50.0f);
+    worst.check(c, other, third);
+    worst.check(other, c, third);
+    worst.check(other, third, c);
+    worst.check(c, c, c);
+  };
   for (float n : wholes) {
-    const float neighbours[] = {std::nextafter(n, -1e9f), std::nextafter(n, 1e9f)};
+    checkAround(std::nextafter(n, -1e9f));
+    checkAround(std::nextafter(n, 1e9f));
     for (float d : offsets) {
-      for (float c : {n - d, n + d, neighbours[0], neighbours[1]}) {
-        const float other = uniform(rng, -50.0f, 50.0f);
-        const float third = uniform(rng, -50.0f, 50.0f);
-        expectMatchesReference(c, other, third);
-        expectMatchesReference(other, c, third);
-        expectMatchesReference(other, third, c);
-        expectMatchesReference(c, c, c);
-      }
+      checkAround(n - d);
+      checkAround(n + d);
     }
   }
+  EXPECT_LE(worst.value(), kTolerance) << "at " << worst.where();
 }
 
 TEST(GradientNoise3DReference, ZeroAtWholeNumbers) {
