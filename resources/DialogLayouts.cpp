@@ -6,6 +6,7 @@
 
 #include "resources/CurveDialog.h"
 #include "resources/MappingDialog.h"
+#include "resources/NoiseDialogs.h"
 #include "resources/TextureOutputDialog.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kTextureOutputDialog,
     &kCurveDialogLayout,
     &kMappingDialogLayout,
+    &kNoiseParamsDialog,
+    &kNoiseMapParamsDialog,
 };
 
 std::vector<const DialogLayout*>& registeredLayouts() {

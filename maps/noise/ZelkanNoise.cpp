@@ -1,0 +1,99 @@
+#include "maps/noise/ZelkanNoise.h"
+
+#include <utility>
+
+#include "maps/noise/NoiseControlStates.h"
+#include "maps/noise/NoiseParams.h"
+#include "maps/noise/NoisePattern.h"
+#include "maps/noise/NoiseTables.h"
+#include "maps/noise/ZelkanNoiseDlgProc.h"
+#include "noise/NoiseLib.h"
+#include "sdk/ParamBlock2.h"
+#include "sdk/ShadeContext.h"
+
+using namespace noisemap;
+using NoiseLib::NoiseSettings;
+
+namespace {
+
+// The single-precision reciprocal of the bump step.
+constexpr float kBumpStep = 0.001f;
+constexpr float kBumpScale = 999.99994f;
+
+}  // namespace
+
+ZelkanNoise::ZelkanNoise() : ZelkanTexmap(NoiseMapTables()) { Reset(); }
+
+void ZelkanNoise::ReadParams(TimeValue t, Interval& valid) {
+  IParamBlock2* main = Block(kMainBlock);
+  main->GetValue(p_size, t, size_, valid);
+  main->GetValue(p_UVWdistortion, t, uvwType_, valid);
+  for (const SettingsRead& read : SettingsReads()) {
+    std::visit([&](auto field) { main->GetValue(read.id, t, settings_.*field, valid); },
+               read.field);
+  }
+  // The parameters keep what the user entered; the evaluation uses them in order.
+  if (settings_.thresholdHigh < settings_.thresholdLow) {
+    std::swap(settings_.thresholdLow, settings_.thresholdHigh);
+  }
+}
+
+void ZelkanNoise::EnableControls() {
+  IParamBlock2* main = Block(kMainBlock);
+  IParamMap2* rollout = OpenRollout(kMainBlock);
+  if (main && rollout) EnableNoiseControls(*rollout, *main);
+}
+
+ParamMap2UserDlgProc* ZelkanNoise::NewMainDlgProc() { return new ZelkanNoiseDlgProc(this); }
+
+float ZelkanNoise::size(ShadeContext& sc) const { return ScaleByMap(sc, 0, size_); }
+
+NoiseSettings ZelkanNoise::buildNoiseSettings(ShadeContext& sc) const {
+  if (!useParamMaps()) return settings_;
+  return scaleNoiseSettings(settings_,
+                            [&](int paramMap, float v) { return ScaleByMap(sc, paramMap, v); });
+}
+
+float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings& settings) const {
+  return applyCurve(sc, NoiseLib::boundedNoise(p, settings));
+}
+
+bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
+  Point3 p, dPdx, dPdy;
+  if (!Mapping().GetPoint(sc, p, dPdx, dPdy)) return false;
+  applyDistortion(sc, p);
+  const float inverse = 1.0f / size(sc);
+  p = applyUVWType(p * inverse, uvwType_);
+  dPdx = dPdx * inverse;
+  dPdy = dPdy * inverse;
+  const NoiseSettings settings = buildNoiseSettings(sc);
+  float g = sc.filterMaps ? NoiseLib::boundedNoiseFiltered(p, dPdx, dPdy, settings)
+                          : NoiseLib::boundedNoise(p, settings);
+  g = applyCurve(sc, g);
+  const AColor c1 = SlotColor(sc, 0);
+  const AColor c2 = SlotColor(sc, 1);
+  c = c1 * (1.0f - g) + c2 * g;
+  return true;
+}
+
+bool ZelkanNoise::ShadeBump(ShadeContext& sc, Point3& n) {
+  Point3 p, dPdx, dPdy, basis[3];
+  if (!Mapping().GetBump(sc, p, dPdx, dPdy, basis)) return false;
+  applyDistortion(sc, p);
+  p = applyUVWType(p * (1.0f / size(sc)), uvwType_);
+  const NoiseSettings settings = buildNoiseSettings(sc);
+  const float e = value(sc, p, settings);
+  Point3 d;
+  for (int i = 0; i < 3; ++i) {
+    d[i] = (value(sc, p + basis[i] * kBumpStep, settings) - e) * kBumpScale;
+  }
+  const Point3 normal = -sc.VectorFromNoScale(d, REF_OBJECT);
+
+  float m1 = 0.0f, m2 = 0.0f;
+  Point3 b1, b2;
+  SlotMonoBump(sc, 0, m1, b1);
+  SlotMonoBump(sc, 1, m2, b2);
+  n = normal * (m2 - m1);
+  if (SubMap(kSlotMap1) || SubMap(kSlotMap2)) n = n + b2 * e + b1 * (1.0f - e);
+  return true;
+}

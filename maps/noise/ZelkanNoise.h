@@ -1,0 +1,35 @@
+#pragma once
+
+#include "noise/NoiseSettings.h"
+#include "shading/ZelkanTexmap.h"
+
+// The noise texture map: bounded noise of the mapped, distorted and sized point, through the
+// response curve, mixing colour 1 into colour 2. Fourteen per-parameter maps scale the size
+// and the noise settings per sample.
+//
+// Update caches the settings, the size and the coordinate type; the evaluations read only
+// that cache (and the frame's) and may run on any number of threads.
+class ZelkanNoise : public ZelkanTexmap {
+ public:
+  ZelkanNoise();
+
+  void EnableControls() override;
+
+ protected:
+  void ReadParams(TimeValue t, Interval& valid) override;
+  bool Shade(ShadeContext& sc, AColor& c) override;
+  bool ShadeBump(ShadeContext& sc, Point3& n) override;
+  ParamMap2UserDlgProc* NewMainDlgProc() override;
+
+ private:
+  // The noise size, scaled by "bmap1".
+  float size(ShadeContext& sc) const;
+  // The cached settings, each scaled by its per-parameter map when any of them is on.
+  NoiseLib::NoiseSettings buildNoiseSettings(ShadeContext& sc) const;
+  // Bounded noise at p, through the curve.
+  float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
+
+  NoiseLib::NoiseSettings settings_;
+  float size_ = 25.0f;
+  int uvwType_ = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "resources/DialogLayout.h"
+
+// The noise map's "Parameters" rollout (dialog 101) and its "Map parameters" rollout
+// (dialog 108).
+extern const DialogLayout kNoiseParamsDialog;
+extern const DialogLayout kNoiseMapParamsDialog;

@@ -1,0 +1,95 @@
+#include "resources/NoiseStrings.h"
+
+namespace {
+
+constexpr StringResource kTable[] = {
+    {kStrNoiseClassName, "ZelkanNoise"},
+    {kStrUVWDist, "UVWDist"},
+
+    {kStrColor1, "Color 1"},
+    {kStrColor2, "Color 2"},
+    {kStrMap1, "Map 1"},
+    {kStrMap2, "Map 2"},
+    {kStrMap1Enable, "Map 1 Enable"},
+    {kStrMap2Enable, "Map 2 Enable"},
+    {kStrLowThreshold, "Low Threshold"},
+    {kStrHighThreshold, "High Threshold"},
+
+    {kStrNoiseSize, "Noise Size"},
+    {kStrNoisePhase, "Noise Phase"},
+    {kStrNoiseFunction, "Noise Function"},
+    {kStrWorleyDistance, "Worley Distance"},
+    {kStrF1, "F1"},
+    {kStrF2, "F2"},
+    {kStrF3, "F3"},
+    {kStrF4, "F4"},
+    {kStrWorleySpread, "Worley Spread"},
+    {kStrFractalType, "Fractal Type"},
+    {kStrNoiseLevels, "Noise Levels"},
+    {kStrFractalGain, "Fractal Gain"},
+    {kStrFractalOffset, "Fractal Offset"},
+    {kStrFractalH, "Fractal H"},
+    {kStrFractalLacunarity, "Fractal Lacunarity"},
+
+    {kStrUVWNormal, "Normal"},
+    {kStrUVWRadial, "Radial"},
+    {kStrUVWSpherical, "Spherical"},
+
+    {kStrPerlin2D, "Perlin 2D"},
+    {kStrPerlin3D, "Perlin 3D"},
+    {kStrPerlin4D, "Perlin 4D"},
+    {kStrSimplex2D, "Simplex 2D"},
+    {kStrSimplex3D, "Simplex 3D"},
+    {kStrSimplex4D, "Simplex 4D"},
+    {kStrWorley, "Worley (Voronoi)"},
+
+    {kStrDistLinear, "Linear"},
+    {kStrDistSquare, "Square"},
+    {kStrDistManhattan, "Manhattan"},
+    {kStrDistChebychev, "Chebychev"},
+    {kStrDistMinkovsky05, "Minkovsky 0.5"},
+    {kStrDistMinkovsky4, "Minkovsky 4"},
+
+    {kStrFractalNone, "None"},
+    {kStrFractalFractal, "Fractal"},
+    {kStrFractalTurbulence, "Turbulence"},
+    {kStrFractalFBm, "fBm"},
+    {kStrFractalFBmTurbulence, "fBm Turbulence"},
+    {kStrFractalHeteroTerrain, "Hetero Terrain"},
+    {kStrFractalHybrid, "Hybrid Multi Fractal"},
+    {kStrFractalRidged, "Ridged Multi Fractal"},
+
+    {StrParamMap(0), "Map1"},
+    {StrParamMap(1), "Map2"},
+    {StrParamMap(2), "Map3"},
+    {StrParamMap(3), "Map4"},
+    {StrParamMap(4), "Map5"},
+    {StrParamMap(5), "Map6"},
+    {StrParamMap(6), "Map7"},
+    {StrParamMap(7), "Map8"},
+    {StrParamMap(8), "Map9"},
+    {StrParamMap(9), "Map10"},
+    {StrParamMap(10), "Map11"},
+    {StrParamMap(11), "Map12"},
+    {StrParamMap(12), "Map13"},
+    {StrParamMap(13), "Map14"},
+
+    {StrParamMapOn(0), "MapOn1"},
+    {StrParamMapOn(1), "MapOn2"},
+    {StrParamMapOn(2), "MapOn3"},
+    {StrParamMapOn(3), "MapOn4"},
+    {StrParamMapOn(4), "MapOn5"},
+    {StrParamMapOn(5), "MapOn6"},
+    {StrParamMapOn(6), "MapOn7"},
+    {StrParamMapOn(7), "MapOn8"},
+    {StrParamMapOn(8), "MapOn9"},
+    {StrParamMapOn(9), "MapOn10"},
+    {StrParamMapOn(10), "MapOn11"},
+    {StrParamMapOn(11), "MapOn12"},
+    {StrParamMapOn(12), "MapOn13"},
+    {StrParamMapOn(13), "MapOn14"},
+};
+
+}  // namespace
+
+std::span<const StringResource> NoiseStrings() { return kTable; }
