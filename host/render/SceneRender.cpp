@@ -29,6 +29,7 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
   if (object == nullptr) throw std::logic_error("unknown sample object " + settings.object);
   auto* node = new SceneNode(settings.nodeHandle, settings.object);
   const ReferenceHolder nodeHolder(node);
+  node->SetNodeTM(settings.placement.transform());
   if (settings.object == "particles") node->SetObject(ParticleSpheres::makeParticleSystem());
 
   RenderView view;

@@ -1,6 +1,7 @@
 #include "host/scene/RenderSettingsJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
@@ -61,6 +62,29 @@ CameraSettings readCamera(const Json& value, const std::string& path, const Json
   return camera;
 }
 
+NodePlacement readPlacement(const Json& value, const std::string& path, const JsonInput& in) {
+  in.requireObject(value, path);
+  in.allowOnly(value, path, {"position", "rotation", "scale"});
+  NodePlacement placement;
+  if (value.contains("position")) {
+    placement.position = readCoordinates(value["position"], memberPath(path, "position"), in);
+  }
+  if (value.contains("rotation")) {
+    placement.rotationDegrees =
+        readCoordinates(value["rotation"], memberPath(path, "rotation"), in);
+  }
+  if (value.contains("scale")) {
+    const std::string scalePath = memberPath(path, "scale");
+    placement.scale = readCoordinates(value["scale"], scalePath, in);
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(placement.scale[i]) < 1e-6f) {
+        in.fail(elementPath(scalePath, size_t(i)), "a scale must not be (nearly) zero");
+      }
+    }
+  }
+  return placement;
+}
+
 DirectionalLight readLight(const Json& value, const std::string& path, const JsonInput& in) {
   in.requireObject(value, path);
   in.allowOnly(value, path, {"direction", "color"});
@@ -81,7 +105,8 @@ DirectionalLight readLight(const Json& value, const std::string& path, const Jso
 
 RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in) {
   in.requireObject(value, path);
-  in.allowOnly(value, path, {"size", "object", "node", "camera", "light", "frame", "filtering"});
+  in.allowOnly(value, path,
+               {"size", "object", "node", "placement", "camera", "light", "frame", "filtering"});
   RenderSettings settings;
   if (value.contains("size")) {
     const ImageSize size = readSize(value["size"], memberPath(path, "size"), in);
@@ -100,6 +125,9 @@ RenderSettings readRenderSettings(const Json& value, const std::string& path, co
     settings.nodeHandle =
         uint32_t(in.numberIn(value["node"], memberPath(path, "node"), 0.0, 4294967295.0));
     in.integer(value["node"], memberPath(path, "node"));
+  }
+  if (value.contains("placement")) {
+    settings.placement = readPlacement(value["placement"], memberPath(path, "placement"), in);
   }
   if (value.contains("camera")) {
     settings.camera = readCamera(value["camera"], memberPath(path, "camera"), in);
@@ -121,6 +149,9 @@ Json writeRenderSettings(const RenderSettings& settings) {
   result["size"] = Json::array({settings.width, settings.height});
   result["object"] = settings.object;
   result["node"] = settings.nodeHandle;
+  result["placement"] = {{"position", pointJson(settings.placement.position)},
+                         {"rotation", pointJson(settings.placement.rotationDegrees)},
+                         {"scale", pointJson(settings.placement.scale)}};
   result["camera"] = {{"position", pointJson(settings.camera.position)},
                       {"target", pointJson(settings.camera.target)},
                       {"up", pointJson(settings.camera.up)},

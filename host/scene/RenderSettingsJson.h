@@ -11,6 +11,7 @@ namespace zelkan::host {
 //   size      [W, H] or "WxH"
 //   object    "sphere" | "plane" | "cube" | "cylinder"
 //   node      whole number 0..2^32-1, the sample object's node handle
+//   placement {"position": [x,y,z], "rotation": [x,y,z] degrees, "scale": [x,y,z]} of the node
 //   camera    {"position": [x,y,z], "target": [x,y,z], "up": [x,y,z], "fov": degrees}
 //   light     {"direction": [x,y,z] towards the light, "color": [r,g,b]}
 //   frame     number of frames (160 ticks each)

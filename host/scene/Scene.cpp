@@ -7,6 +7,16 @@
 
 namespace zelkan::host {
 
+Matrix3 NodePlacement::transform() const {
+  constexpr float kRadians = 0.017453292f;
+  Matrix3 m = ScaleMatrix(scale);
+  m.RotateX(rotationDegrees.x * kRadians);
+  m.RotateY(rotationDegrees.y * kRadians);
+  m.RotateZ(rotationDegrees.z * kRadians);
+  m.Translate(position);
+  return m;
+}
+
 TimeValue RenderSettings::time() const { return TimeValue(std::lround(frame * kTicksPerFrame)); }
 
 Scene::Scene() = default;

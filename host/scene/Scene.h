@@ -6,6 +6,7 @@
 
 #include "host/render/RenderView.h"
 #include "sdk/Interval.h"
+#include "sdk/Matrix3.h"
 
 class ReferenceHolder;
 class Texmap;
@@ -22,12 +23,23 @@ struct CameraSettings {
   float fieldOfView = 40.0f;  // horizontal, degrees
 };
 
+// Where the sample object's node sits: scaled, then turned about x, y and z (degrees), then
+// moved.
+struct NodePlacement {
+  Point3 position;
+  Point3 rotationDegrees;
+  Point3 scale{1.0f, 1.0f, 1.0f};
+
+  Matrix3 transform() const;
+};
+
 // How a scene is shown: picture size, sample object and its node, camera, light, time and
 // whether maps filter.
 struct RenderSettings {
   int width = 256, height = 256;
   std::string object = "sphere";
   uint32_t nodeHandle = 1;
+  NodePlacement placement;
   CameraSettings camera;
   DirectionalLight light{{-0.4f, -1.0f, 0.8f}, {1.0f, 1.0f, 1.0f}};
   double frame = 0.0;

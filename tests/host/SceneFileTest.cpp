@@ -22,6 +22,7 @@ class SceneFile : public testing::Test {
 
 constexpr const char* kFullScene = R"({
   "render": {"size": "48x32", "object": "cube", "node": 42, "frame": 2.5, "filtering": false,
+             "placement": {"position": [0.5, 0, 0], "rotation": [0, 0, 30], "scale": [1, 2, 1]},
              "camera": {"position": [3, -4, 2], "target": [0, 0, 0.5], "up": [0, 0, 1], "fov": 55},
              "light": {"direction": [1, -1, 1], "color": [0.9, 0.8, 0.7]}},
   "map": {"class": "SceneTestMap", "name": "outer",
@@ -46,6 +47,8 @@ TEST_F(SceneFile, ReadsEveryKindOfValueIntoTheBlocks) {
   EXPECT_EQ(scene.render.time(), 400);  // 2.5 frames of 160 ticks
   EXPECT_FALSE(scene.render.filtering);
   EXPECT_EQ(scene.render.camera.fieldOfView, 55.0f);
+  EXPECT_EQ(scene.render.placement.rotationDegrees, Point3(0, 0, 30));
+  EXPECT_EQ(scene.render.placement.scale, Point3(1, 2, 1));
   EXPECT_EQ(scene.render.light.color, Color(0.9f, 0.8f, 0.7f));
 
   Texmap* map = scene.map();
@@ -219,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ZeroLight",
             R"({"render": {"light": {"direction": [0, 0, 0]}}, "map": {"class": "SceneTestMap"}})",
             "$.render.light.direction", "must not be zero"},
+        BadScene{
+            "ZeroScale",
+            R"({"render": {"placement": {"scale": [1, 0, 1]}}, "map": {"class": "SceneTestMap"}})",
+            "$.render.placement.scale[1]", "must not be (nearly) zero"},
         BadScene{"HugeFrame", R"({"render": {"frame": 1e300}, "map": {"class": "SceneTestMap"}})",
                  "$.render.frame", "outside the range"}),
     [](const testing::TestParamInfo<BadScene>& info) { return info.param.name; });

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "ScratchDirectory.h"
+#include "host/bitmap/HostBitmapMap.h"
+#include "host/core/AssetDirectory.h"
+#include "host/core/Warnings.h"
+#include "host/image/PngFile.h"
+#include "host/render/BakeShadeContext.h"
+#include "sdk/ParamBlock2.h"
+#include "sdk/Reference.h"
+
+namespace {
+
+using zelkan::host::BakeShadeContext;
+using zelkan::host::HostBitmapMap;
+using zelkan::host::Image;
+using zelkan::host::PngDepth;
+
+Image flat(int width, int height, float r, float g, float b) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.at(x, y) = {r, g, b, 1.0f};
+  }
+  return image;
+}
+
+// A map of its own, held for the test, showing file with the given filtering.
+struct HeldBitmap {
+  explicit HeldBitmap(const std::filesystem::path& file, int filtering = 2)
+      : map(new HostBitmapMap), holder(map) {
+    map->GetParamBlock(0)->SetValue(zelkan::host::kBitmapFileName, 0, file.string());
+    map->GetParamBlock(0)->SetValue(zelkan::host::kBitmapFiltering, 0, filtering);
+    update();
+  }
+  void update() {
+    Interval valid = FOREVER;
+    map->Update(0, valid);
+  }
+  IParamBlock2& coords() { return *map->GetParamBlock(1); }
+  AColor at(int i, int j, int size = 4, bool filtering = true) {
+    BakeShadeContext sc(size, size, filtering, 0);
+    sc.moveToPixel(i, j);
+    return map->EvalColor(sc);
+  }
+
+  HostBitmapMap* map;
+  ReferenceHolder holder;
+};
+
+TEST(HostBitmapMap, ReloadReadsTheFileAgainEvenUnderTheSameName) {
+  ScratchDirectory dir;
+  writePng(flat(2, 2, 1.0f, 0.0f, 0.0f), dir / "swap.png", PngDepth::Eight);
+  HeldBitmap bitmap(dir / "swap.png");
+  EXPECT_EQ(bitmap.at(1, 1), AColor(1, 0, 0, 1));
+  writePng(flat(2, 2, 0.0f, 0.0f, 1.0f), dir / "swap.png", PngDepth::Eight);
+  bitmap.update();
+  EXPECT_EQ(bitmap.at(1, 1), AColor(1, 0, 0, 1));  // unchanged name: not read again
+  bitmap.map->ReloadBitmapAndUpdate();
+  EXPECT_EQ(bitmap.at(1, 1), AColor(0, 0, 1, 1));
+}
+
+TEST(HostBitmapMap, UnreadableFileWarnsOnceAndShowsMagentaNeverCrashes) {
+  ScratchDirectory dir;
+  dir.writeFile("junk.png", "\x89PNG\r\n\x1a\n truncated");
+  std::vector<std::string> warnings;
+  const auto previous =
+      zelkan::host::setWarningSink([&](const std::string& w) { warnings.push_back(w); });
+  HeldBitmap bitmap(dir / "junk.png");
+  bitmap.update();
+  zelkan::host::setWarningSink(previous);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find((dir / "junk.png").string()), std::string::npos) << warnings[0];
+  EXPECT_EQ(bitmap.at(0, 0), zelkan::host::kMissingBitmapColor);
+  BakeShadeContext sc(4, 4, true, 0);
+  sc.moveToPixel(0, 0);
+  EXPECT_EQ(bitmap.map->EvalNormalPerturb(sc), Point3());
+}
+
+TEST(HostBitmapMap, NoFileNameShowsTransparentBlack) {
+  HeldBitmap bitmap("");
+  EXPECT_EQ(bitmap.at(2, 2), AColor(0, 0, 0, 0));
+}
+
+TEST(HostBitmapMap, RelativeNamesAreFoundBelowTheAssetDirectory) {
+  ScratchDirectory dir;
+  writePng(flat(1, 1, 0.0f, 1.0f, 0.0f), dir / "green.png", PngDepth::Eight);
+  zelkan::host::setAssetDirectory(dir.path());
+  HeldBitmap bitmap("green.png");
+  zelkan::host::setAssetDirectory({});
+  EXPECT_EQ(bitmap.at(0, 0), AColor(0, 1, 0, 1));
+}
+
+TEST(HostBitmapMap, TilingOffLeavesTheOutsideTransparent) {
+  ScratchDirectory dir;
+  writePng(flat(2, 2, 1.0f, 1.0f, 1.0f), dir / "white.png", PngDepth::Eight);
+  HeldBitmap bitmap(dir / "white.png");
+  // Tiling 2 about the origin: u' = 2u, so the right half of the bake lies past the picture.
+  bitmap.coords().SetValue(zelkan::host::kCoordUTiling, 0, 2.0f);
+  bitmap.coords().SetValue(zelkan::host::kCoordUTile, 0, false);
+  bitmap.update();
+  EXPECT_EQ(bitmap.at(0, 0), AColor(1, 1, 1, 1));
+  EXPECT_EQ(bitmap.at(3, 0), AColor(0, 0, 0, 0));
+}
+
+TEST(HostBitmapMap, LargeFootprintAveragesAndBlurWidensIt) {
+  ScratchDirectory dir;
+  // Columns alternate black and white: any footprint of two or more texels averages to 0.5.
+  Image stripes(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const float v = float(x % 2);
+      stripes.at(x, y) = {v, v, v, 1.0f};
+    }
+  }
+  writePng(stripes, dir / "stripes.png", PngDepth::Eight);
+  HeldBitmap bitmap(dir / "stripes.png", 0);
+  // A 4-pixel bake of an 8-texel picture: each pixel covers two texels.
+  EXPECT_NEAR(bitmap.at(1, 1).r, 0.5f, 1e-6f);
+  // Blur 0.25 shrinks the footprint below a texel: the bilinear blend at texel position
+  // 0.375 * 8 - 0.5 = 2.5, halfway between texels 2 (black) and 3 (white).
+  bitmap.coords().SetValue(zelkan::host::kCoordBlur, 0, 0.25f);
+  bitmap.update();
+  EXPECT_NEAR(bitmap.at(1, 1).r, 0.5f, 1e-6f);
+  // Blur 4 widens it to 8 texels around texel position 3, clamped to the picture: texels 0..6,
+  // three of them white.
+  bitmap.map->SetBlur(4.0f, 0);
+  bitmap.update();
+  EXPECT_EQ(bitmap.coords().GetFloat(zelkan::host::kCoordBlur), 4.0f);
+  EXPECT_NEAR(bitmap.at(1, 1).r, 3.0f / 7.0f, 1e-6f);
+}
+
+TEST(HostBitmapMap, BumpTiltsTheNormalAwayFromBrighterTexels) {
+  ScratchDirectory dir;
+  Image ramp(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) ramp.at(x, y) = {x / 7.0f, x / 7.0f, x / 7.0f, 1.0f};
+  }
+  writePng(ramp, dir / "ramp.png", PngDepth::Sixteen);
+  HeldBitmap bitmap(dir / "ramp.png", 0);
+  BakeShadeContext sc(8, 8, true, 0);
+  sc.moveToPixel(4, 4);
+  const Point3 bump = bitmap.map->EvalNormalPerturb(sc);
+  // Brighter towards +u: the perturbation points along -u, and not along v.
+  EXPECT_LT(bump.x, 0.0f);
+  EXPECT_NEAR(bump.y, 0.0f, 1e-6f);
+  // One texel either side along a ramp of 1/7 per texel: slope (2/7) / 2.
+  EXPECT_NEAR(bump.x, -1.0f / 7.0f, 1e-5f);
+}
+
+}  // namespace
