@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/bitmap/BitmapRollouts.h"
 #include "host/core/AssetDirectory.h"
 #include "host/core/InputError.h"
 #include "host/core/Warnings.h"
@@ -59,15 +60,18 @@ HostBitmapMapClassDesc& descriptor() {
   static ParamBlockDesc2 bitmapBlock({.id = kBitmapBlock,
                                       .name = "bitmap",
                                       .ref = kBitmapBlock,
-                                      .flags = BLOCK_AUTO_CONSTRUCT,
+                                      .flags = BLOCK_AUTO_CONSTRUCT | BLOCK_AUTO_UI,
+                                      .dialog = kBitmapRollout,
                                       .title = "Bitmap Parameters"},
                                      &desc, bitmapParams());
   static ParamBlockDesc2 coordinatesBlock({.id = kCoordinatesBlock,
                                            .name = "coords",
                                            .ref = kCoordinatesBlock,
-                                           .flags = BLOCK_AUTO_CONSTRUCT,
+                                           .flags = BLOCK_AUTO_CONSTRUCT | BLOCK_AUTO_UI,
+                                           .dialog = kCoordinatesRollout,
                                            .title = "Coordinates"},
                                           &desc, coordinateParams());
+  registerBitmapRollouts();
   return desc;
 }
 
@@ -184,6 +188,10 @@ void HostBitmapMap::ReloadBitmapAndUpdate() {
   Interval valid = FOREVER;
   Update(GetCOREInterface()->GetTime(), valid);
   NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+}
+
+ParamDlg* HostBitmapMap::CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) {
+  return descriptor().CreateParamDlgs(hwMtlEdit, imp, this);
 }
 
 void HostBitmapMap::SetBlur(float blur, TimeValue t) {

@@ -52,6 +52,8 @@ class HostBitmapMap : public Texmap {
   void Update(TimeValue t, Interval& valid) override;
   void Reset() override;
   Interval Validity(TimeValue t) override;
+  // The rollouts of both blocks, laid out as in BitmapRollouts.
+  ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
 
   // Reads the file again now, even when its name did not change, and tells the dependents.
   void ReloadBitmapAndUpdate();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "host/core/InputError.h"
+#include "host/scene/ListEntries.h"
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
 #include "sdk/ClassDesc.h"
@@ -135,6 +136,13 @@ std::string describeClass(ClassDesc2& cd) {
       const std::string flags = flagsText(def);
       if (!flags.empty()) text << " (" << flags << ")";
       text << "\n";
+      if (isListChoice(def)) {
+        const std::vector<std::string>& entries = listEntryTexts(desc, def);
+        for (size_t i = 0; i < entries.size(); ++i) {
+          text << (i == 0 ? "      entries: " : ", ") << i << " " << entries[i];
+        }
+        if (!entries.empty()) text << "\n";
+      }
     }
   }
   return text.str();

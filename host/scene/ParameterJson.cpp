@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "host/scene/ListEntries.h"
+#include "host/scene/NearestNames.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/Texmap.h"
 
@@ -36,6 +38,19 @@ void checkRange(const ParamDef& def, double v, const std::string& path, const Js
   }
 }
 
+// The index of the list entry a list-choice parameter shows as text.
+int entryIndex(const ParamBlockDesc2& desc, const ParamDef& def, const std::string& text,
+               const std::string& path, const JsonInput& in) {
+  const std::vector<std::string>& entries = listEntryTexts(desc, def);
+  if (entries.empty()) {
+    in.fail(path, std::string("the entries of '") + def.name + "' are not known; give an index");
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == text) return int(i);
+  }
+  in.fail(path, unknownNameRule(std::string("entry of '") + def.name + "'", text, entries));
+}
+
 // One value (a single parameter or one list entry) into entry tabIndex.
 void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tabIndex,
                const Json& value, const std::string& path, const JsonInput& in,
@@ -49,7 +64,9 @@ void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tab
       break;
     }
     case ParamType::Int: {
-      const int v = in.integer(value, path);
+      const int v = value.is_string() && isListChoice(def)
+                        ? entryIndex(*block.GetDesc(), def, value.get<std::string>(), path, in)
+                        : in.integer(value, path);
       checkRange(def, v, path, in);
       stored = block.SetValue(def.id, 0, v, tabIndex);
       break;

@@ -23,9 +23,9 @@ using MapWriter = std::function<Json(Texmap*)>;
 bool isSceneParameter(const ParamDef& def);
 
 // Sets the parameter from its JSON value after checking its type and range: numbers for
-// Float and Int (a list-box Int also by the text of its entry), true/false for Bool, [r, g, b]
-// for Color, [r, g, b] or [r, g, b, a] for ColorAlpha, [x, y, z] for Point3, a string for
-// String, a map object or null for Map, and arrays of those for the lists.
+// Float and Int (a list-choice Int also by the text of its entry, see listEntryTexts), true/false
+// for Bool, [r, g, b] for Color, [r, g, b] or [r, g, b, a] for ColorAlpha, [x, y, z] for Point3, a
+// string for String, a map object or null for Map, and arrays of those for the lists.
 void readParameter(IParamBlock2& block, const ParamDef& def, const Json& value,
                    const std::string& path, const JsonInput& in, const MapReader& readMap);
 

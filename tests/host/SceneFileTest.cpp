@@ -100,6 +100,12 @@ TEST_F(SceneFile, LoadSaveLoadKeepsEveryValueAndTheRender) {
             zelkan::host::renderScene(second, 0, zelkan::host::Aov::Color, options).pixels());
 }
 
+TEST_F(SceneFile, ListChoicesTakeTheTextTheirRolloutShows) {
+  const Scene scene = zelkan::host::parseScene(
+      R"({"map": {"class": "Bitmap", "blocks": {"bitmap": {"filtering": "None"}}}})", "text.json");
+  EXPECT_EQ(scene.map()->GetParamBlockByID(0)->GetInt(8), 2);
+}
+
 TEST_F(SceneFile, MissingMembersTakeTheirDefaults) {
   const Scene scene = zelkan::host::parseScene(R"({"map": {"class": "SceneTestMap"}})", "min.json");
   EXPECT_EQ(scene.render.width, 256);
@@ -196,6 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
             "$.map.curves[0][0].smooth", "unknown member"},
         BadScene{"CurvesOnMapWithout", R"({"map": {"class": "Bitmap", "curves": []}})",
                  "$.map.curves", "has no curves"},
+        BadScene{
+            "UnknownEntry",
+            R"({"map": {"class": "Bitmap", "blocks": {"bitmap": {"filtering": "Sumed Area"}}}})",
+            "$.map.blocks.bitmap.filtering",
+            "unknown entry of 'filtering' 'Sumed Area' (nearest: Summed Area)"},
+        BadScene{"EntriesNotShown", MAP(R"({"main": {"kind": "Second"}})"),
+                 "$.map.blocks.main.kind", "entries of 'kind' are not known; give an index"},
+        BadScene{"TextForPlainInt", MAP(R"({"main": {"count": "three"}})"),
+                 "$.map.blocks.main.count", "must be a number, not a string"},
         BadScene{"SizeZero", R"({"render": {"size": [0, 10]}, "map": {"class": "SceneTestMap"}})",
                  "$.render.size", "at least 1"},
         BadScene{"SizeNegative",

@@ -1,0 +1,88 @@
+#include "host/scene/ListEntries.h"
+
+#include <map>
+#include <utility>
+
+#include "sdk/ClassDesc.h"
+#include "sdk/MaterialEditor.h"
+#include "sdk/ParamBlock2Desc.h"
+#include "sdk/ParamMap2.h"
+#include "sdk/Reference.h"
+#include "sdk/Texmap.h"
+#include "sdk/Window.h"
+
+namespace zelkan::host {
+namespace {
+
+using EntryKey = std::pair<BlockID, ParamID>;
+using ClassEntries = std::map<EntryKey, std::vector<std::string>>;
+
+Window* findControl(Window* window, int id) {
+  if (window == nullptr) return nullptr;
+  if (Window* direct = window->child(id)) return direct;
+  for (const auto& child : window->children()) {
+    if (Window* found = findControl(child.get(), id)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> entriesShown(HWND rollout, const ParamDef& def) {
+  std::vector<std::string> entries;
+  if (def.ui.kind == ControlKind::RadioButtons) {
+    for (int id : def.ui.controls) {
+      Window* button = findControl(rollout, id);
+      if (button == nullptr) return {};
+      entries.push_back(button->text());
+    }
+    return entries;
+  }
+  Window* list = def.ui.controls.empty() ? nullptr : findControl(rollout, def.ui.controls[0]);
+  return list != nullptr ? list->items() : entries;
+}
+
+ClassEntries gatherEntries(ClassDesc2& cd) {
+  ClassEntries entries;
+  Animatable* made = cd.Create(false);
+  auto* map = dynamic_cast<Texmap*>(made);
+  if (map == nullptr) {
+    if (made != nullptr) made->DeleteThis();
+    return entries;
+  }
+  const ReferenceHolder holder(map);
+  InstallParamMapUI();
+  MaterialEditor editor;
+  editor.Edit(map);
+  for (int b = 0; b < cd.NumParamBlockDescs(); ++b) {
+    const ParamBlockDesc2& desc = *cd.GetParamBlockDesc(b);
+    HWND rollout = desc.DialogID() != 0 ? editor.FindRollout(desc.DialogID()) : nullptr;
+    if (rollout == nullptr) continue;
+    for (int p = 0; p < desc.Count(); ++p) {
+      const ParamDef& def = desc.ParamAt(p);
+      if (isListChoice(def)) entries[{desc.ID(), def.id}] = entriesShown(rollout, def);
+    }
+  }
+  editor.Close();
+  return entries;
+}
+
+}  // namespace
+
+bool isListChoice(const ParamDef& def) {
+  const ControlKind kind = def.ui.kind;
+  return def.type == ParamType::Int &&
+         (kind == ControlKind::ComboBox || kind == ControlKind::ListBox ||
+          kind == ControlKind::RadioButtons);
+}
+
+const std::vector<std::string>& listEntryTexts(const ParamBlockDesc2& block, const ParamDef& def) {
+  static std::map<ClassDesc2*, ClassEntries> known;
+  static const std::vector<std::string> none;
+  ClassDesc2* cd = block.ClassDescriptor();
+  if (cd == nullptr) return none;
+  auto found = known.find(cd);
+  if (found == known.end()) found = known.emplace(cd, gatherEntries(*cd)).first;
+  const auto entry = found->second.find({block.ID(), def.id});
+  return entry != found->second.end() ? entry->second : none;
+}
+
+}  // namespace zelkan::host
