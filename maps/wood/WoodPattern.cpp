@@ -1,0 +1,126 @@
+#include "maps/wood/WoodPattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "noise/NoiseLib.h"
+
+namespace woodmap {
+namespace {
+
+using NoiseLib::gradientNoise4D;
+using NoiseLib::gradientNoise4DFiltered;
+using NoiseLib::simplexNoise1D;
+using NoiseLib::simplexNoise2D;
+using NoiseLib::simplexNoise2DFiltered;
+using NoiseLib::simplexNoise4D;
+using NoiseLib::simplexNoise4DFiltered;
+
+// Radial noise pushes x, then y (seeing the new x), in the xy plane.
+template <class Noise4D>
+void addRadialNoise(Point3& p, const WoodParams& w, Noise4D noise) {
+  const float s = w.randomSeed;
+  p.x += noise(w.radialFreq * p.x, w.radialFreq * p.y, p.z * w.radialZ, s - 1.125f) * w.radialStr;
+  p.y += noise(w.radialFreq * p.x, w.radialFreq * p.y, p.z * w.radialZ, s + 1.125f) * w.radialStr;
+}
+
+// The trunk leans along z by a noise angle and distance; z keeps its value. q is set to the
+// grain point, halfway between p before and after the wobble.
+template <class Noise2D>
+void addTrunkWobble(Point3& p, Point3& q, const WoodParams& w, Noise2D noise) {
+  const float s = w.randomSeed;
+  q = p;
+  const float a = noise(p.z * w.trunkFreq, s + 3.0f) * 3.1415927f;
+  const float g = noise(p.z * w.trunkFreq, s - 5.5f);
+  p.x += std::cos(a) * g * w.trunkStr;
+  p.y += std::sin(a) * g * w.trunkStr;
+  q = q * 0.5f + p * 0.5f;
+}
+
+// Ring radius at p; Perlin and simplex wood scale p in place to their noise's space.
+float ringRadius(Point3& p, const WoodParams& w) {
+  switch (w.woodType) {
+    case kRadialWood:
+      return std::sqrt(p.x * p.x + p.y * p.y);
+    case kPerlinWood:
+      p *= 0.05f;
+      return (gradientNoise4D(p.x, p.y, p.z, w.randomSeed - 7.1f) + 1.0f) * 30.0f;
+    case kSimplexWood:
+      p *= 0.05f;
+      return (simplexNoise4D(p.x, p.y, p.z, w.randomSeed + 3.15f) + 1.0f) * 30.0f;
+    case kLinearWood:
+      return std::fabs(p.x);
+    default:
+      return 0.0f;
+  }
+}
+
+// Rises linearly from 0 at the ring's start to 1 at skew and falls back to 0 at its end.
+float skewedProfile(float f, float k) {
+  float v;
+  if (f >= k) {
+    v = ((f * 0.5f) / (1.0f - k) - (0.5f / (1.0f - k)) * k + 0.5f) * 2.0f;
+  } else {
+    v = (f / k * 0.5f) * 2.0f;
+  }
+  return v > 1.0f ? 2.0f - v : v;
+}
+
+}  // namespace
+
+float ringValue(float t, float b, const WoodParams& w) {
+  const float s = w.randomSeed;
+  t += simplexNoise1D(s * 2.0f + t) * w.widthVariation;
+  const float c = std::min(t, w.angleRad);
+  t += b * NoiseLib::smoothCurve(c / w.angleRad) * w.angleStr;
+
+  // The ring index stays a float: a radius beyond the integer range (or not a number) has
+  // no integer index, and the noise functions below accept any float.
+  const float r = std::trunc(t);
+  const float f = t - r;
+  const float ring = NoiseLib::smoothRamp(skewedProfile(f, w.skew), w.treshLow, w.treshHigh);
+  const float n = simplexNoise1D((r + s) * 314.134f);
+  return (w.gainVariation * ((n + 1.0f) * 0.5f) + (1.0f - w.gainVariation)) * ring;
+}
+
+float woodPattern(Point3& p, Point3& q, const WoodParams& w) {
+  addRadialNoise(p, w, simplexNoise4D);
+  addTrunkWobble(p, q, w, simplexNoise2D);
+  const float t = ringRadius(p, w);
+  // Taken where the radius left p: scaled for Perlin and simplex wood.
+  const float b = gradientNoise4D(w.angleFreq * p.x, w.angleFreq * p.y, w.angleFreq * p.z * 0.5f,
+                                  w.randomSeed + 10.6f);
+  return ringValue(t, b, w);
+}
+
+float woodPatternFiltered(Point3& p, const Point3& dPdx, const Point3& dPdy, Point3& q,
+                          const WoodParams& w) {
+  const float width = std::max(dPdx.Length(), dPdy.Length());
+  const float radialWidth = w.radialFreq * width;
+  addRadialNoise(p, w, [radialWidth](float x, float y, float z, float u) {
+    return simplexNoise4DFiltered(x, y, z, u, radialWidth);
+  });
+  const float trunkWidth = w.trunkFreq * width;
+  addTrunkWobble(
+      p, q, w, [trunkWidth](float x, float y) { return simplexNoise2DFiltered(x, y, trunkWidth); });
+  // Once, at the wobbled centre, unscaled for every wood type.
+  const float b =
+      gradientNoise4DFiltered(w.angleFreq * p.x, w.angleFreq * p.y, w.angleFreq * p.z * 0.5f,
+                              w.randomSeed + 10.6f, w.angleFreq * width);
+
+  // Only the radius and the ring profile are repeated per sample.
+  const int n = std::clamp(w.samples, 1, kMaxWoodSamples);
+  const float fn = static_cast<float>(n);
+  const Point3 corner = p - 0.5f * dPdx - 0.5f * dPdy;
+  float sum = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    const Point3 row = corner + dPdx * (static_cast<float>(i) + 0.5f) / fn;
+    for (int j = 0; j < n; ++j) {
+      Point3 sample = row + dPdy * (static_cast<float>(j) + 0.5f) / fn;
+      sum += ringValue(ringRadius(sample, w), b, w);
+    }
+  }
+  return sum / (fn * fn);
+}
+
+}  // namespace woodmap
