@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+// The one-dimensional lookup behind rows and the tiles within a row.
+namespace tilemap {
+
+// The integer part of q for q >= 0 and the integer part minus one for q < 0, so that -2.0
+// gives -3. Quotients beyond the 32-bit range saturate and NaN gives 0; callers treat those
+// as no cell (see cellQuotientInRange).
+int fastFloor(float q);
+
+// Whether a period count q can be numbered by a 32-bit integer.
+bool cellQuotientInRange(float q);
+
+// A cell found by findCell: its index in the size list, its extent and its running number.
+struct Cell {
+  int index = -1;  // -1: no cell
+  float start = 0.0f;
+  float end = 0.0f;
+  int counter = 0;  // n * period number + index, varied by one at a moved boundary
+};
+
+// The cell of x in the repetition of sizes (each times scale, period units times scale).
+// With variation above 0.0001 both boundaries of the cell move by noise seeded with seed, by
+// up to variation times the cell they move into, and x may land in a neighbour. No cell for a
+// zero or non-finite period, for x too far out to number, or when x falls past the sizes.
+Cell findCell(float x, float units, std::span<const float> sizes, float scale, float variation,
+              double seed);
+
+}  // namespace tilemap

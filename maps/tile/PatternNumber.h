@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tilemap {
+
+// The value of one pattern field, read as a formatted stream extraction of a double reads it:
+// whitespace skipped, then the longest prefix forming a decimal number (sign, digits, an
+// optional fraction, ".5" allowed, an optional exponent); the rest of the field is ignored.
+// A field with no such prefix reads 0. Values beyond the float range become infinities of
+// their sign, values below it zeros.
+float readPatternNumber(std::string_view field);
+
+}  // namespace tilemap
