@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kSide = 512;
+constexpr int kSide = 1024;
 
 // A few dozen float operations per sample, about what one octave of a lattice noise costs.
 class WorkloadMap : public Texmap {

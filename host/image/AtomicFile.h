@@ -17,8 +17,6 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   FILE* stream() { return stream_; }
-  const std::filesystem::path& target() const { return target_; }
-  const std::filesystem::path& temporaryPath() const { return temporary_; }
 
   // Flushes, syncs and renames onto the target. Throws InputError when any step fails and
   // Interrupted when a stop was requested; either way the target is left as it was.

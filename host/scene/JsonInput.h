@@ -22,7 +22,6 @@ class JsonInput {
  public:
   explicit JsonInput(std::string file) : file_(std::move(file)) {}
 
-  const std::string& file() const { return file_; }
   [[noreturn]] void fail(const std::string& path, const std::string& rule) const;
 
   void requireObject(const Json& value, const std::string& path) const;
