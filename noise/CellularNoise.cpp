@@ -1,11 +1,20 @@
 #include "noise/CellularNoise.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "noise/CellularMetrics.h"
 
 namespace NoiseLib {
 namespace {
+
+using cellular::MetricKey;
+using cellular::withMetric;
 
 // Per-cell sequence: seed = step * seed + increment, modulo 2^32.
 constexpr std::uint32_t sequenceStep = 1402024253u;
@@ -38,29 +47,17 @@ constexpr std::uint32_t seedX = 702395077u;
 constexpr std::uint32_t seedY = 915488749u;
 constexpr std::uint32_t seedZ = 2120969693u;
 
-constexpr double twoToMinus32 = 1.0 / 4294967296.0;
+// A feature point coordinate within its cell is (seed + 0.5) * 2^-32. This gives 1 plus
+// that value, built from the bits: it is exact (34 significant bits), and so is the cell's
+// corner minus 1, so their sum is the same correctly rounded corner + coordinate, at the
+// cost of one addition.
+inline double onePlusUnitCoordinate(std::uint32_t seed) {
+  const std::uint64_t mantissa = (std::uint64_t{seed} << 20) | (std::uint64_t{1} << 19);
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) | mantissa);
+}
 
 // Scaled coordinates must lie strictly inside this bound for their cell to fit an int.
 constexpr double cellCoordinateLimit = 2147483648.0;
-
-template <int Metric>
-double metricDistance(double dx, double dy, double dz) {
-  if constexpr (Metric == Square) {
-    return dx * dx + dy * dy + dz * dz;
-  } else if constexpr (Metric == Manhattan) {
-    return std::fabs(dx) + std::fabs(dy) + std::fabs(dz);
-  } else if constexpr (Metric == Chebychev) {
-    return std::max(std::max(std::fabs(dx), std::fabs(dy)), std::fabs(dz));
-  } else if constexpr (Metric == Minkovsky05) {
-    const double s = std::sqrt(std::fabs(dx)) + std::sqrt(std::fabs(dy)) + std::sqrt(std::fabs(dz));
-    return s * s;
-  } else if constexpr (Metric == Minkovsky4) {
-    const double x2 = dx * dx, y2 = dy * dy, z2 = dz * dz;
-    return std::sqrt(std::sqrt(x2 * x2 + y2 * y2 + z2 * z2));
-  } else {
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-  }
-}
 
 // Inserts d into the ascending list of n entries if it is below the last one, after any
 // entries equal to it; the last entry falls off.
@@ -74,61 +71,74 @@ inline void insertDistance(double d, int n, double* list) {
   list[i] = d;
 }
 
-// Scans the cell with the given seed whose lowest corner is (bx, by, bz).
+// The search's list for the orders the noise uses: the Order smallest metric keys, held by
+// value so that they stay in registers. Empty entries are infinite.
+template <int Metric, int Order>
+struct KeyList {
+  double keys[Order];
+
+  KeyList() {
+    std::fill(std::begin(keys), std::end(keys), std::numeric_limits<double>::infinity());
+  }
+
+  // Whether d (>= 0) is below the list's largest distance; an empty entry is infinitely far.
+  bool closerThanLast(double d) const { return MetricKey<Metric>::below(d, keys[Order - 1]); }
+
+  // Sorted insertion without branches: each entry becomes the smaller of itself and the
+  // larger of the key and the entry before it.
+  void insert(double key) {
+    for (int k = Order - 1; k > 0; --k) keys[k] = std::min(keys[k], std::max(key, keys[k - 1]));
+    keys[0] = std::min(keys[0], key);
+  }
+
+  // Distances in ascending order; an entry no feature point filled keeps the "none" value.
+  void writeDistances(double* distances) const {
+    for (int k = 0; k < Order; ++k) {
+      distances[k] = std::min(MetricKey<Metric>::distance(keys[k]), cellularNoDistance);
+    }
+  }
+};
+
+// The caller's list of n metric distances, for scanCell and for orders above cellularMaxOrder.
 template <int Metric>
-void scanSeededCell(std::uint32_t seed, double bx, double by, double bz, const double a[3], int n,
-                    double* list) {
+struct DistanceList {
+  double* distances;
+  int n;
+
+  bool closerThanLast(double d) const { return d < distances[n - 1]; }
+  void insert(double key) { insertDistance(MetricKey<Metric>::distance(key), n, distances); }
+};
+
+// Tests the feature points of the cell with the given seed against the list. (bx, by, bz)
+// is the cell's lowest corner minus 1 on each axis.
+template <int Metric, class List>
+[[gnu::always_inline]] inline void scanSeededCell(std::uint32_t seed, double bx, double by,
+                                                  double bz, const double a[3], List& list) {
   const int count = poissonCount[seed >> 24];
   seed = advance1(seed);
   for (int i = 0; i < count; ++i) {
-    const double fx = (static_cast<double>(advance1(seed)) + 0.5) * twoToMinus32;
-    const double fy = (static_cast<double>(advance2(seed)) + 0.5) * twoToMinus32;
-    const double fz = (static_cast<double>(advance3(seed)) + 0.5) * twoToMinus32;
+    const double px = bx + onePlusUnitCoordinate(advance1(seed));
+    const double py = by + onePlusUnitCoordinate(advance2(seed));
+    const double pz = bz + onePlusUnitCoordinate(advance3(seed));
     seed = advance4(seed);
-    insertDistance(metricDistance<Metric>(bx + fx - a[0], by + fy - a[1], bz + fz - a[2]), n, list);
+    list.insert(MetricKey<Metric>::key(px - a[0], py - a[1], pz - a[2]));
   }
 }
 
-// Neighbour cells in visiting order; each is scanned only if the squared distance to its
-// nearest face, edge or corner is below the current last entry of the list.
+// Neighbour cells in visiting order: faces, edges, corners.
 struct CellOffset {
   signed char x, y, z;
 };
 
 constexpr CellOffset neighbourCells[26] = {
-    // faces
-    {-1, 0, 0},
-    {0, -1, 0},
-    {0, 0, -1},
-    {1, 0, 0},
-    {0, 1, 0},
-    {0, 0, 1},
-    // edges
-    {-1, -1, 0},
-    {-1, 0, -1},
-    {0, -1, -1},
-    {1, 1, 0},
-    {1, 0, 1},
-    {0, 1, 1},
-    {-1, 1, 0},
-    {-1, 0, 1},
-    {0, -1, 1},
-    {1, -1, 0},
-    {1, 0, -1},
-    {0, 1, -1},
-    // corners
-    {-1, -1, -1},
-    {-1, -1, 1},
-    {-1, 1, -1},
-    {-1, 1, 1},
-    {1, -1, -1},
-    {1, -1, 1},
-    {1, 1, -1},
-    {1, 1, 1},
+    {-1, 0, 0},  {0, -1, 0},  {0, 0, -1}, {1, 0, 0},  {0, 1, 0},    {0, 0, 1},   {-1, -1, 0},
+    {-1, 0, -1}, {0, -1, -1}, {1, 1, 0},  {1, 0, 1},  {0, 1, 1},    {-1, 1, 0},  {-1, 0, 1},
+    {0, -1, 1},  {1, -1, 0},  {1, 0, -1}, {0, 1, -1}, {-1, -1, -1}, {-1, -1, 1}, {-1, 1, -1},
+    {-1, 1, 1},  {1, -1, -1}, {1, -1, 1}, {1, 1, -1}, {1, 1, 1},
 };
 
 // Cell index by truncation toward zero, minus 1 for negative values: a negative whole
-// number lies at fraction 1 in the cell below. |c| < 2^31.
+// number lies at fraction 1 in the cell below. Needs |c| < 2^31.
 inline int cellIndex(double c) { return static_cast<int>(c) - (c < 0.0 ? 1 : 0); }
 
 inline bool cellsFitInt(const double a[3]) {
@@ -137,11 +147,11 @@ inline bool cellsFitInt(const double a[3]) {
 }
 
 // One axis of the 3x3x3 block around the sample's cell: the seed term and the lowest
-// coordinate of the cells below, at and above, and the squared distances to their faces
-// (0 for the cell itself).
+// coordinate minus 1 of the cells below, at and above, and the squared distances to their
+// faces (0 for the cell itself). Seeds wrap modulo 2^32 beyond the ends of the int range.
 struct AxisCells {
   std::uint32_t seed[3];
-  double base[3];
+  double baseMinusOne[3];
   double faceSquared[3];
 
   AxisCells(double c, std::uint32_t multiplier) {
@@ -153,59 +163,71 @@ struct AxisCells {
     seed[0] = multiplier * (wrapped - 1u);
     seed[1] = multiplier * wrapped;
     seed[2] = multiplier * (wrapped + 1u);
-    base[0] = corner - 1.0;
-    base[1] = corner;
-    base[2] = corner + 1.0;
+    baseMinusOne[0] = corner - 2.0;
+    baseMinusOne[1] = corner - 1.0;
+    baseMinusOne[2] = corner;
     faceSquared[0] = fraction * fraction;
     faceSquared[1] = 0.0;
     faceSquared[2] = far * far;
   }
 };
 
-template <int Metric>
-void searchCells(const double a[3], int n, double* list) {
-  const AxisCells x(a[0], seedX), y(a[1], seedY), z(a[2], seedZ);
-  scanSeededCell<Metric>(x.seed[1] + y.seed[1] + z.seed[1], x.base[1], y.base[1], z.base[1], a, n,
-                         list);
-  for (const CellOffset& o : neighbourCells) {
-    const int i = o.x + 1, j = o.y + 1, k = o.z + 1;
-    const double bound = x.faceSquared[i] + y.faceSquared[j] + z.faceSquared[k];
-    if (bound < list[n - 1]) {
-      scanSeededCell<Metric>(x.seed[i] + y.seed[j] + z.seed[k], x.base[i], y.base[j], z.base[k], a,
-                             n, list);
-    }
+// A neighbour is scanned only if the squared distance to its nearest face, edge or corner
+// is below the list's largest distance, whatever the metric.
+template <int Metric, CellOffset Offset, class List>
+[[gnu::always_inline]] inline void visitNeighbour(const AxisCells& x, const AxisCells& y,
+                                                  const AxisCells& z, const double a[3],
+                                                  List& list) {
+  constexpr int i = Offset.x + 1, j = Offset.y + 1, k = Offset.z + 1;
+  const double bound = x.faceSquared[i] + y.faceSquared[j] + z.faceSquared[k];
+  if (list.closerThanLast(bound)) {
+    scanSeededCell<Metric>(x.seed[i] + y.seed[j] + z.seed[k], x.baseMinusOne[i], y.baseMinusOne[j],
+                           z.baseMinusOne[k], a, list);
   }
 }
 
-template <int Metric>
-void scanCellWith(int cx, int cy, int cz, const double a[3], int n, double* list) {
-  const auto ux = static_cast<std::uint32_t>(cx), uy = static_cast<std::uint32_t>(cy),
-             uz = static_cast<std::uint32_t>(cz);
-  scanSeededCell<Metric>(seedX * ux + seedY * uy + seedZ * uz, cx, cy, cz, a, n, list);
+template <int Metric, class List, std::size_t... I>
+[[gnu::always_inline]] inline void visitNeighbours(const AxisCells& x, const AxisCells& y,
+                                                   const AxisCells& z, const double a[3],
+                                                   List& list, std::index_sequence<I...>) {
+  (visitNeighbour<Metric, neighbourCells[I]>(x, y, z, a, list), ...);
 }
 
-// Calls f.template operator()<Metric>() for the metric value; others measure as Linear.
-template <class F>
-void withMetric(int metric, F&& f) {
-  switch (metric) {
-    case Square:
-      f.template operator()<Square>();
+// The sample's own cell, then the neighbours in order, unrolled.
+template <int Metric, class List>
+void searchCells(const double a[3], List& list) {
+  const AxisCells x(a[0], seedX), y(a[1], seedY), z(a[2], seedZ);
+  scanSeededCell<Metric>(x.seed[1] + y.seed[1] + z.seed[1], x.baseMinusOne[1], y.baseMinusOne[1],
+                         z.baseMinusOne[1], a, list);
+  visitNeighbours<Metric>(x, y, z, a, list, std::make_index_sequence<std::size(neighbourCells)>{});
+}
+
+// Fills distances[0..n-1] with the raw metric distances of the nearest feature points.
+template <int Metric>
+void searchDistances(const double a[3], int n, double* distances) {
+  auto withOrder = [&]<int Order>() {
+    KeyList<Metric, Order> list;
+    searchCells<Metric>(a, list);
+    list.writeDistances(distances);
+  };
+  switch (n) {
+    case 1:
+      withOrder.template operator()<1>();
       break;
-    case Manhattan:
-      f.template operator()<Manhattan>();
+    case 2:
+      withOrder.template operator()<2>();
       break;
-    case Chebychev:
-      f.template operator()<Chebychev>();
+    case 3:
+      withOrder.template operator()<3>();
       break;
-    case Minkovsky05:
-      f.template operator()<Minkovsky05>();
+    case 4:
+      withOrder.template operator()<4>();
       break;
-    case Minkovsky4:
-      f.template operator()<Minkovsky4>();
+    default: {
+      DistanceList<Metric> list{distances, n};
+      searchCells<Metric>(a, list);
       break;
-    default:
-      f.template operator()<Linear>();
-      break;
+    }
   }
 }
 
@@ -217,7 +239,13 @@ inline bool weighs(float w) { return w > weightThreshold || w < -weightThreshold
 
 void scanCell(int cx, int cy, int cz, const double a[3], int n, double* distances, int metric) {
   if (n < 1) return;
-  withMetric(metric, [&]<int Metric>() { scanCellWith<Metric>(cx, cy, cz, a, n, distances); });
+  const auto ux = static_cast<std::uint32_t>(cx), uy = static_cast<std::uint32_t>(cy),
+             uz = static_cast<std::uint32_t>(cz);
+  withMetric(metric, [&]<int Metric>() {
+    DistanceList<Metric> list{distances, n};
+    scanSeededCell<Metric>(seedX * ux + seedY * uy + seedZ * uz, cx - 1.0, cy - 1.0, cz - 1.0, a,
+                           list);
+  });
 }
 
 void cellularDistances(const double p[3], int n, int metric, double* distances) {
@@ -225,7 +253,7 @@ void cellularDistances(const double p[3], int n, int metric, double* distances) 
   std::fill(distances, distances + n, cellularNoDistance);
   const double a[3] = {p[0] * cellularDensity, p[1] * cellularDensity, p[2] * cellularDensity};
   if (cellsFitInt(a)) {
-    withMetric(metric, [&]<int Metric>() { searchCells<Metric>(a, n, distances); });
+    withMetric(metric, [&]<int Metric>() { searchDistances<Metric>(a, n, distances); });
   }
   for (int i = 0; i < n; ++i) distances[i] = std::sqrt(distances[i]) * cellularDistanceScale;
 }

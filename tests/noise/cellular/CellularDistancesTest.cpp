@@ -35,14 +35,14 @@ TEST(PoissonCount, MatchesThePublishedTable) {
 }
 
 // Under "Square" the squared face bounds are exact, so the search finds the true nearest
-// points of the 27 cells: compare with the brute force for every order.
+// points of the 27 cells: the brute force gives the same bits for every order.
 TEST(CellularDistances, SquareEqualsBruteForceEuclideanDistances) {
   for (const auto& s : samplePoints(1500)) {
     for (int n = 1; n <= 4; ++n) {
       const std::vector<double> got = libraryDistances(s.p, n, NoiseLib::Square);
       const std::vector<double> want = cellularref::nearest(s.p, n, 1);
       for (int k = 0; k < n; ++k) {
-        ASSERT_DOUBLE_EQ(got[k], want[k])
+        ASSERT_EQ(got[k], want[k])
             << "F" << k + 1 << " of " << n << " at " << s.p[0] << ", " << s.p[1] << ", " << s.p[2];
       }
     }
@@ -157,7 +157,7 @@ TEST(CellularDistances, CellsAtTheEndsOfTheIntRangeMatchTheBruteForce) {
                          scaled[2] / cellularref::kDensity};
     const std::vector<double> got = libraryDistances(p, 4, NoiseLib::Square);
     const std::vector<double> want = cellularref::nearest(p, 4, 1);
-    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(got[k], want[k]) << "F" << k + 1;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(got[k], want[k]) << "F" << k + 1;
     EXPECT_LT(got[3], 10.0);
   }
 }
