@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     auto* map = dynamic_cast<Texmap*>(cd->Create(false));
     if (map == nullptr) continue;
     maps.push_back(std::make_unique<ReferenceHolder>(map));
-    registerCase(std::string("Bake/") + cd->ClassName(), map, false);
+    registerCase("Bake/" + zelkan::host::classNameOf(*cd), map, false);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include "host/bitmap/HostClasses.h"
 
 #include "host/bitmap/HostBitmapMap.h"
+#include "maps/noise/ZelkanNoiseClassDesc.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
 
@@ -8,8 +9,9 @@ namespace zelkan::host {
 
 void registerHostClasses() {
   ClassFactory& factory = GetCOREInterface()->GetClassFactory();
-  ClassDesc2* bitmap = GetHostBitmapMapDesc();
-  if (factory.Find(bitmap->SuperClassID(), bitmap->ClassID()) == nullptr) factory.Register(bitmap);
+  for (ClassDesc2* cd : {GetHostBitmapMapDesc(), static_cast<ClassDesc2*>(GetZelkanNoiseDesc())}) {
+    if (factory.Find(cd->SuperClassID(), cd->ClassID()) == nullptr) factory.Register(cd);
+  }
 }
 
 }  // namespace zelkan::host

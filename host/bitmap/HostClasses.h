@@ -2,8 +2,9 @@
 
 namespace zelkan::host {
 
-// Registers the host's own classes (the bitmap map) with the core interface's class factory.
-// Safe to call more than once.
+// Registers with the core interface's class factory the host's own classes (the bitmap map)
+// and the map classes linked into the host until the plug-in libraries carry them (the noise
+// map). Safe to call more than once.
 void registerHostClasses();
 
 }  // namespace zelkan::host

@@ -121,7 +121,7 @@ std::string hex(uint32_t v) {
 std::string describeClass(ClassDesc2& cd) {
   std::ostringstream text;
   const char* internal = cd.InternalName();
-  text << cd.ClassName();
+  text << classNameOf(cd);
   if (internal != nullptr) text << " (internal name " << internal << ")";
   text << "\n  class id (" << hex(cd.ClassID().PartA()) << ", " << hex(cd.ClassID().PartB())
        << "), category " << cd.Category() << "\n";
@@ -157,7 +157,7 @@ void DescribeCommand::run(const CommandContext& context) const {
   if (className.empty()) {
     for (ClassDesc2* cd : mapClasses()) {
       const char* internal = cd->InternalName();
-      context.out << std::left << std::setw(24) << cd->ClassName() << " " << std::setw(24)
+      context.out << std::left << std::setw(24) << classNameOf(*cd) << " " << std::setw(24)
                   << (internal != nullptr ? internal : "") << cd->Category() << "\n";
     }
     return;

@@ -4,6 +4,7 @@
 
 #include "host/core/InputError.h"
 #include "host/core/Warnings.h"
+#include "host/scene/MapClasses.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
 
@@ -57,7 +58,7 @@ LoadedPlugin loadPlugin(const std::filesystem::path& path) {
     if (factory.Register(cd)) {
       loaded.classes.push_back(cd);
     } else {
-      warn(file + ": class " + cd->ClassName() +
+      warn(file + ": class " + classNameOf(*cd) +
            " is already known; the library's copy is not used");
     }
   }

@@ -1,5 +1,6 @@
 #include "host/scene/ListEntries.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -58,7 +59,12 @@ ClassEntries gatherEntries(ClassDesc2& cd) {
     if (rollout == nullptr) continue;
     for (int p = 0; p < desc.Count(); ++p) {
       const ParamDef& def = desc.ParamAt(p);
-      if (isListChoice(def)) entries[{desc.ID(), def.id}] = entriesShown(rollout, def);
+      if (!isListChoice(def)) continue;
+      std::vector<std::string> shown = entriesShown(rollout, def);
+      // An entry without text (its string missing) cannot be named: the list is not known.
+      const bool named = std::none_of(shown.begin(), shown.end(),
+                                      [](const std::string& text) { return text.empty(); });
+      if (named) entries[{desc.ID(), def.id}] = std::move(shown);
     }
   }
   editor.Close();

@@ -15,7 +15,7 @@ bool isListChoice(const ParamDef& def);
 // order. They are read the way a user sees them: a map of the class is opened in a headless
 // material editor, whose dialog procedures fill their lists, and the texts are taken off the
 // controls (a radio button's caption for each button). Empty when the class shows no such
-// rollout. Found once per class, on the main thread.
+// rollout, or shows an entry without text. Found once per class, on the main thread.
 const std::vector<std::string>& listEntryTexts(const ParamBlockDesc2& block, const ParamDef& def);
 
 }  // namespace zelkan::host

@@ -16,16 +16,25 @@ std::vector<ClassDesc2*> mapClasses() {
   return classes;
 }
 
+std::string classNameOf(ClassDesc2& cd) {
+  if (const char* name = cd.ClassName()) return name;
+  if (const char* internal = cd.InternalName()) return internal;
+  return "(unnamed class)";
+}
+
 std::vector<std::string> mapClassNames() {
   std::vector<std::string> names;
-  for (ClassDesc2* cd : mapClasses()) names.emplace_back(cd->ClassName());
+  for (ClassDesc2* cd : mapClasses()) names.push_back(classNameOf(*cd));
   return names;
 }
 
 ClassDesc2* findMapClass(const std::string& name) {
   for (ClassDesc2* cd : mapClasses()) {
+    const char* className = cd->ClassName();
     const char* internal = cd->InternalName();
-    if (name == cd->ClassName() || (internal != nullptr && name == internal)) return cd;
+    if ((className != nullptr && name == className) || (internal != nullptr && name == internal)) {
+      return cd;
+    }
   }
   return nullptr;
 }

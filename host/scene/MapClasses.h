@@ -18,6 +18,10 @@ std::vector<std::string> mapClassNames();
 // The map class whose class name or internal name is name, or nullptr.
 ClassDesc2* findMapClass(const std::string& name);
 
+// The name a class goes by: its class name, else its internal name (a class name comes from
+// its library's string table, which may be missing).
+std::string classNameOf(ClassDesc2& cd);
+
 // The descriptor of map's class, or nullptr when it is not registered.
 ClassDesc2* classOf(Texmap& map);
 

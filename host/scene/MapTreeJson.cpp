@@ -1,5 +1,7 @@
 #include "host/scene/MapTreeJson.h"
 
+#include <algorithm>
+
 #include "host/scene/CurveJson.h"
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
@@ -15,46 +17,60 @@ namespace {
 std::vector<std::string> blockNames(const ClassDesc2& cd) {
   std::vector<std::string> names;
   for (int i = 0; i < cd.NumParamBlockDescs(); ++i) {
-    names.emplace_back(cd.GetParamBlockDesc(i)->InternalName());
+    const std::string name = cd.GetParamBlockDesc(i)->InternalName();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
   return names;
 }
 
-std::vector<std::string> parameterNames(const ParamBlockDesc2& desc) {
-  std::vector<std::string> names;
-  for (int i = 0; i < desc.Count(); ++i) {
-    if (isSceneParameter(desc.ParamAt(i))) names.emplace_back(desc.ParamAt(i).name);
-  }
-  return names;
-}
-
-ParamBlockDesc2* findBlock(const ClassDesc2& cd, const std::string& name) {
+// Every block of the class with that internal name, in declaration order: a class may give
+// several blocks one name, and a scene addresses them together.
+std::vector<const ParamBlockDesc2*> blocksNamed(const ClassDesc2& cd, const std::string& name) {
+  std::vector<const ParamBlockDesc2*> blocks;
   for (int i = 0; i < cd.NumParamBlockDescs(); ++i) {
-    if (name == cd.GetParamBlockDesc(i)->InternalName()) return cd.GetParamBlockDesc(i);
+    if (name == cd.GetParamBlockDesc(i)->InternalName()) blocks.push_back(cd.GetParamBlockDesc(i));
   }
-  return nullptr;
+  return blocks;
+}
+
+std::vector<std::string> parameterNames(const std::vector<const ParamBlockDesc2*>& blocks) {
+  std::vector<std::string> names;
+  for (const ParamBlockDesc2* desc : blocks) {
+    for (int i = 0; i < desc->Count(); ++i) {
+      if (isSceneParameter(desc->ParamAt(i))) names.emplace_back(desc->ParamAt(i).name);
+    }
+  }
+  return names;
 }
 
 std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& path,
                                          const JsonInput& in, int depth);
 
-void readBlock(Texmap& map, const ParamBlockDesc2& desc, const Json& values,
-               const std::string& path, const JsonInput& in, int depth) {
+// The parameters of the blocks sharing one name; each is set in the first of them that has it.
+void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, const Json& values,
+                const std::string& path, const JsonInput& in, int depth) {
   in.requireObject(values, path);
-  IParamBlock2* block = map.GetParamBlockByID(desc.ID());
-  if (block == nullptr)
-    in.fail(path, std::string("the map has no block '") + desc.InternalName() + "'");
   const MapReader readSubMap = [&](const Json& subMap, const std::string& subPath) {
     return readMap(subMap, subPath, in, depth + 1);
   };
+  const std::string blockName = blocks.front()->InternalName();
   for (const auto& [name, value] : values.items()) {
     const std::string parameterPath = memberPath(path, name);
-    const ParamDef* def = desc.FindParam(std::string_view(name));
-    if (def == nullptr || !isSceneParameter(*def)) {
-      in.fail(parameterPath,
-              unknownNameRule(std::string("parameter of block '") + desc.InternalName() + "'", name,
-                              parameterNames(desc)));
+    const ParamBlockDesc2* owner = nullptr;
+    const ParamDef* def = nullptr;
+    for (const ParamBlockDesc2* desc : blocks) {
+      def = desc->FindParam(std::string_view(name));
+      if (def != nullptr && isSceneParameter(*def)) {
+        owner = desc;
+        break;
+      }
     }
+    if (owner == nullptr) {
+      in.fail(parameterPath, unknownNameRule("parameter of block '" + blockName + "'", name,
+                                             parameterNames(blocks)));
+    }
+    IParamBlock2* block = map.GetParamBlockByID(owner->ID());
+    if (block == nullptr) in.fail(path, "the map has no block '" + blockName + "'");
     readParameter(*block, *def, value, parameterPath, in, readSubMap);
   }
 }
@@ -84,12 +100,12 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
     const std::string blocksPath = memberPath(path, "blocks");
     in.requireObject(value["blocks"], blocksPath);
     for (const auto& [name, values] : value["blocks"].items()) {
-      const ParamBlockDesc2* desc = findBlock(*cd, name);
-      if (desc == nullptr) {
+      const std::vector<const ParamBlockDesc2*> blocks = blocksNamed(*cd, name);
+      if (blocks.empty()) {
         in.fail(memberPath(blocksPath, name),
                 unknownNameRule("block of class '" + className + "'", name, blockNames(*cd)));
       }
-      readBlock(*map, *desc, values, memberPath(blocksPath, name), in, depth);
+      readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, depth);
     }
   }
   if (value.contains("curves")) {
@@ -112,7 +128,7 @@ Json writeMapTree(Texmap* map) {
   if (map == nullptr) return nullptr;
   ClassDesc2* cd = classOf(*map);
   Json result = Json::object();
-  result["class"] = cd != nullptr ? cd->ClassName() : map->GetClassName();
+  result["class"] = cd != nullptr ? classNameOf(*cd) : map->GetClassName();
   if (!map->GetName().empty()) result["name"] = map->GetName();
   if (cd == nullptr) return result;
   Json blocks = Json::object();
@@ -120,12 +136,16 @@ Json writeMapTree(Texmap* map) {
     const ParamBlockDesc2& desc = *cd->GetParamBlockDesc(i);
     IParamBlock2* block = map->GetParamBlockByID(desc.ID());
     if (block == nullptr) continue;
-    Json values = Json::object();
+    // Blocks sharing a name share one object; a name already written there is the one a
+    // scene reaches, so it is not written again.
+    Json& values = blocks[desc.InternalName()];
+    if (values.is_null()) values = Json::object();
     for (int p = 0; p < desc.Count(); ++p) {
       const ParamDef& def = desc.ParamAt(p);
-      if (isSceneParameter(def)) values[def.name] = writeParameter(*block, def, writeMapTree);
+      if (isSceneParameter(def) && !values.contains(def.name)) {
+        values[def.name] = writeParameter(*block, def, writeMapTree);
+      }
     }
-    blocks[desc.InternalName()] = std::move(values);
   }
   result["blocks"] = std::move(blocks);
   if (ICurveCtl* control = curveControlOf(*map)) result["curves"] = writeCurves(*control);

@@ -17,7 +17,8 @@ inline constexpr int kMaxMapDepth = 64;
 //   {"class": NAME, "name": TEXT, "blocks": {BLOCK: {PARAMETER: VALUE, ...}, ...},
 //    "curves": [[POINT, ...], ...]}
 // with the class by its class or internal name, blocks and parameters by their internal names
-// (see readParameter), sub-maps as nested map objects, and the points of the map's curve
+// (see readParameter; blocks that share a name are addressed together, each parameter in
+// the first of them that has it), sub-maps as nested map objects, and the points of the map's curve
 // control (see readCurves). The holder keeps the root alive.
 std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
                                              const JsonInput& in);

@@ -116,6 +116,22 @@ TEST_F(CommandLine, SaveThenReloadRendersTheSame) {
   EXPECT_EQ(fileBytes(dir / "a.png"), fileBytes(dir / "b.png"));
 }
 
+TEST_F(CommandLine, NoiseMapSceneSavesAndReloadsToTheSameRender) {
+  dir.writeFile("noise.json", R"({"render": {"size": [48, 40]},
+    "map": {"class": "ZelkanNoise", "blocks": {"params": {"size": 0.4, "levels": 4,
+                                                          "color1": [0.1, 0.2, 0.5]}}}})");
+  ASSERT_EQ(
+      run({"save", (dir / "noise.json").string(), "-o", (dir / "saved.json").string()}).status, 0);
+  ASSERT_EQ(run({"render", (dir / "noise.json").string(), "-o", (dir / "a.png").string()}).status,
+            0);
+  ASSERT_EQ(run({"render", (dir / "saved.json").string(), "-o", (dir / "b.png").string()}).status,
+            0);
+  EXPECT_EQ(fileBytes(dir / "a.png"), fileBytes(dir / "b.png"));
+  // The noise varies across the sphere: not every covered pixel has one colour.
+  const Image image = zelkan::host::readImage(dir / "a.png");
+  EXPECT_NE(image.at(20, 20), image.at(28, 22));
+}
+
 TEST_F(CommandLine, MissingBitmapWarnsNamingItAndShowsMagenta) {
   dir.writeFile("missing.json", R"({"map": {"class": "Bitmap", "name": "wall",
     "blocks": {"bitmap": {"fileName": "no-such-picture.png"}}}})");

@@ -32,7 +32,7 @@ constexpr const char* kFullScene = R"({
                               "palette": [[1, 0, 0], [0, 1, 0, 0.5]],
                               "child": {"class": "sceneTest", "blocks": {"main": {"size": 80}}},
                               "layers": [null, {"class": "SceneTestMap"}]},
-                     "extra": {"gain": -0.5}},
+                     "extra": {"gain": -0.5, "bias": 7}},
           "curves": [[[0, 0.25], [0.5, 1], [1, 0]],
                      [{"p": [0, 0], "out": [0.2, 0.5], "bezier": true, "corner": false},
                       {"p": [1, 1], "in": [-0.2, -0.5], "bezier": true, "corner": false}]]}
@@ -73,6 +73,7 @@ TEST_F(SceneFile, ReadsEveryKindOfValueIntoTheBlocks) {
   EXPECT_EQ(main.GetTexmap(SceneTestMap::kLayers, 0, 0), nullptr);
   EXPECT_NE(main.GetTexmap(SceneTestMap::kLayers, 0, 1), nullptr);
   EXPECT_EQ(map->GetParamBlockByID(1)->GetFloat(SceneTestMap::kGain), -0.5f);
+  EXPECT_EQ(map->GetParamBlockByID(2)->GetFloat(SceneTestMap::kBias), 7.0f);
 
   ICurveCtl* curve = static_cast<SceneTestMap*>(map)->Curve();
   const ICurve* first = curve->GetControlCurve(0);
@@ -92,6 +93,7 @@ TEST_F(SceneFile, LoadSaveLoadKeepsEveryValueAndTheRender) {
   zelkan::host::saveScene(first, dir / "second.json");
   Scene second = zelkan::host::loadScene(dir / "second.json");
   EXPECT_EQ(zelkan::host::sceneJson(second), zelkan::host::sceneJson(first));
+  EXPECT_EQ(zelkan::host::sceneJson(second)["map"]["blocks"]["extra"]["bias"], 7.0);
   // Floats written as their shortest decimal read back bit for bit.
   EXPECT_EQ(second.map()->GetParamBlockByID(0)->GetColor(SceneTestMap::kTint),
             Color(0.1f, 0.2f, 0.3f));
@@ -180,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
             "SubMapInList",
             MAP(R"({"main": {"layers": [{"class": "SceneTestMap", "blocks": {"main": {"size": -1}}}]}})"),
             "$.map.blocks.main.layers[0].blocks.main.size", "outside the range"},
+        BadScene{"SharedBlockName", MAP(R"({"extra": {"gian": 1}})"), "$.map.blocks.extra.gian",
+                 "(nearest: gain, bias)"},
         BadScene{"QuotedOddKey", MAP(R"({"main": {"my size": 1}})"),
                  "$.map.blocks.main[\"my size\"]", "unknown parameter"},
         BadScene{"CurveCount",

@@ -7,9 +7,9 @@
 #include "sdk/ShadeContext.h"
 #include "sdk/Texmap.h"
 
-// A map class with a parameter of every kind a scene file sets and a curve control of two
-// curves over x 0..1, registered with the class factory. Its colour is its child's when it has one,
-// else tint * size / 100, opaque.
+// A map class with a parameter of every kind a scene file sets, two blocks sharing one name
+// and a curve control of two curves over x 0..1, registered with the class factory. Its colour is
+// its child's when it has one, else tint * size / 100, opaque.
 class SceneTestMap : public Texmap {
  public:
   enum : ParamID {
@@ -28,6 +28,7 @@ class SceneTestMap : public Texmap {
     kLayers,
   };
   static constexpr ParamID kGain = 1;
+  static constexpr ParamID kBias = 1;  // in the third block, which shares the name "extra"
   static constexpr Class_ID kClassId{0x7e57, 0x5ce7e};
 
   SceneTestMap();
@@ -51,24 +52,24 @@ class SceneTestMap : public Texmap {
   Interval Validity(TimeValue) override { return FOREVER; }
 
   Class_ID ClassID() override { return kClassId; }
-  int NumRefs() override { return 3; }
+  int NumRefs() override { return 4; }
   ReferenceTarget* GetReference(int i) override {
-    if (i == 2) return curve_;
-    return i == 0 || i == 1 ? blocks_[i] : nullptr;
+    if (i == 3) return curve_;
+    return i >= 0 && i < 3 ? blocks_[i] : nullptr;
   }
   void SetReference(int i, ReferenceTarget* target) override {
-    if (i == 0 || i == 1) blocks_[i] = static_cast<IParamBlock2*>(target);
-    if (i == 2) curve_ = static_cast<ICurveCtl*>(target);
+    if (i >= 0 && i < 3) blocks_[i] = static_cast<IParamBlock2*>(target);
+    if (i == 3) curve_ = static_cast<ICurveCtl*>(target);
   }
   ICurveCtl* Curve() const { return curve_; }
-  int NumParamBlocks() override { return 2; }
-  IParamBlock2* GetParamBlock(int i) override { return i == 0 || i == 1 ? blocks_[i] : nullptr; }
+  int NumParamBlocks() override { return 3; }
+  IParamBlock2* GetParamBlock(int i) override { return i >= 0 && i < 3 ? blocks_[i] : nullptr; }
   IParamBlock2* GetParamBlockByID(BlockID id) override {
-    return id == 0 || id == 1 ? blocks_[id] : nullptr;
+    return id >= 0 && id < 3 ? blocks_[id] : nullptr;
   }
 
  private:
-  IParamBlock2* blocks_[2] = {nullptr, nullptr};
+  IParamBlock2* blocks_[3] = {nullptr, nullptr, nullptr};
   ICurveCtl* curve_ = nullptr;
   float size_ = 0.0f;
   Color tint_;
@@ -108,6 +109,9 @@ inline ClassDesc2* SceneTestMap::Descriptor() {
   static ParamBlockDesc2 extra({.id = 1, .name = "extra", .ref = 1, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
       {.id = kGain, .name = "gain", .type = T::Float, .def = 0.0f, .range = {-1, 1}},
   });
+  static ParamBlockDesc2 moreExtra({.id = 2, .name = "extra", .ref = 2, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
+      {.id = kBias, .name = "bias", .type = T::Float, .def = 0.0f},
+  });
   // clang-format on
   return &desc;
 }
@@ -116,7 +120,7 @@ inline SceneTestMap::SceneTestMap() {
   Descriptor()->MakeAutoParamBlocks(this);
   auto* curve = new ICurveCtl;
   curve->SetNumCurves(2);
-  ReplaceReference(2, curve);
+  ReplaceReference(3, curve);
 }
 
 inline ClassDesc2* SceneTestMap::Register() {
