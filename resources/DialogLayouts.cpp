@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/CurveDialog.h"
+#include "resources/DistortionDialog.h"
 #include "resources/MappingDialog.h"
 #include "resources/NoiseDialogs.h"
 #include "resources/TextureOutputDialog.h"
@@ -18,6 +19,7 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kMappingDialogLayout,
     &kNoiseParamsDialog,
     &kNoiseMapParamsDialog,
+    &kDistortionParamsDialog,
 };
 
 std::vector<const DialogLayout*>& registeredLayouts() {
