@@ -9,6 +9,7 @@
 #include "resources/MappingDialog.h"
 #include "resources/NoiseDialogs.h"
 #include "resources/TextureOutputDialog.h"
+#include "resources/WoodDialogs.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kMappingDialogLayout,
     &kNoiseParamsDialog,
     &kNoiseMapParamsDialog,
+    &kWoodParamsDialog,
+    &kWoodMapParamsDialog,
     &kDistortionParamsDialog,
 };
 
