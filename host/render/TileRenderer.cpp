@@ -2,6 +2,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -29,12 +30,15 @@ Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
     progress.advance();
   };
 
+  // One task per tile: tiles are large enough that finer scheduling would buy nothing.
   tbb::task_arena arena(options.threads > 0 ? options.threads : tbb::task_arena::automatic);
   arena.execute([&] {
-    tbb::parallel_for(tbb::blocked_range<int>(0, tilesAcross * tilesDown, 1),
-                      [&](const tbb::blocked_range<int>& range) {
-                        for (int tile = range.begin(); tile < range.end(); ++tile) renderTile(tile);
-                      });
+    tbb::parallel_for(
+        tbb::blocked_range<int>(0, tilesAcross * tilesDown, 1),
+        [&](const tbb::blocked_range<int>& range) {
+          for (int tile = range.begin(); tile < range.end(); ++tile) renderTile(tile);
+        },
+        tbb::simple_partitioner());
   });
   throwIfStopRequested();
   return image;

@@ -23,6 +23,9 @@ std::string readSceneText(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(status)) {
     throw InputError(file, "", "is a directory, not a scene file");
   }
+  if (!std::filesystem::is_regular_file(status)) {
+    throw InputError(file, "", "is not a regular file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw InputError(file, "", std::string("cannot open: ") + std::strerror(errno));
   std::string text;
