@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "sdk/CurveControl.h"
@@ -307,6 +308,47 @@ TEST_F(NoiseColorTest, GBufferIdIsHandedToTheContext) {
   Update();
   ColorAt(Point3(1, 1, 1));
   EXPECT_EQ(sc.out.gbufId, 7);
+}
+
+// A distant surface: the band-limited noise fades out, leaving the middle grey.
+TEST_F(NoiseColorTest, WideFootprintFadesToTheMiddle) {
+  Update();
+  sc.filterMaps = true;
+  for (const Point3& p : SamplePoints(10)) {
+    sc.SetDP(Point3(500.0f, 0.0f, 0.0f), Point3(0.0f, 500.0f, 0.0f));
+    ExpectGrey(ColorAt(p), 0.5f);
+  }
+}
+
+// A size of 0, typed or made by the size map, is not guarded; the sample still shows a
+// colour between colour 1 and colour 2.
+TEST_F(NoiseColorTest, ZeroSizeStaysBetweenTheColours) {
+  struct Case {
+    const char* name;
+    float size;
+    float sizeMap;  // negative: none
+  };
+  const Case cases[] = {{"size 0", 0.0f, -1.0f}, {"size map 0", 25.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map->Reset();
+    Main()->SetValue(p_size, 0, c.size);
+    if (c.sizeMap >= 0.0f) map->SetSubTexmap(kSlotFirstParamMap, new FixedMap(c.sizeMap));
+    Update();
+    for (bool filter : {false, true}) {
+      sc.filterMaps = filter;
+      sc.SetDP(Point3(0.1f, 0.0f, 0.0f), Point3(0.0f, 0.1f, 0.0f));
+      for (const Point3& p : {Point3(0, 0, 0), Point3(1, -2, 3)}) {
+        const AColor col = ColorAt(p);
+        for (int i = 0; i < 4; ++i) {
+          EXPECT_GE(col[i], 0.0f);
+          EXPECT_LE(col[i], 1.0f);
+        }
+        const Point3 n = map->EvalNormalPerturb(At(p));
+        EXPECT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
+      }
+    }
+  }
 }
 
 }  // namespace
