@@ -1,6 +1,7 @@
 #include "maps/tile/TileEval.h"
 
 #include <cstddef>
+#include <limits>
 
 #include "maps/tile/FindCell.h"
 #include "maps/tile/Herringbone.h"
@@ -20,6 +21,8 @@ float halfGap(float side, float half, float variation, bool on, float seed) {
   const float n = NoiseLib::simplexNoise1D(narrowToFloat(side * 31.4 + seed));
   return half * (1.0f + n * variation);
 }
+
+bool hasExtent(float size) { return size > 0.0f && size <= std::numeric_limits<float>::max(); }
 
 // (row counter - 101) * 1000 + column counter, wrapping around like 32-bit arithmetic.
 int32_t patternTileId(int rowCounter, int columnCounter) {
@@ -73,12 +76,12 @@ TilePoint evalTile(const Point3& p, const TileBounds& bounds, const TileParams& 
   b.bottom += halfGap(bounds.bottom, endHalf, endVar, endOn, seed);
   b.top -= halfGap(bounds.top, endHalf, endVar, endOn, seed);
 
-  // Points on the shrunk border are inside; a tile shrunk to nothing (or made of numbers that
-  // compare with nothing) has no inside.
+  // Points on the shrunk border are inside. A tile shrunk to nothing has no inside, and neither
+  // has one of infinite or undefined size, whose coordinates could not be told apart.
   const bool inside = p.x >= b.left && p.x <= b.right && p.y >= b.bottom && p.y <= b.top;
   const float width = b.right - b.left;
   const float height = b.top - b.bottom;
-  if (!inside || !(width > 0.0f) || !(height > 0.0f)) return {};
+  if (!inside || !hasExtent(width) || !hasExtent(height)) return {};
 
   const EdgeResult edge = edgeFactor(p.x - b.left, p.y - b.bottom, width, height, params);
   if (edge.edge < 0.0f) return {};

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"PeriodBeyondFloat", "0,1,3.4e38", true, 1, Lookup::kGapEverywhere},
         BadTextCase{"HeightsCancellingToNaN", "0,1e39,1/0,-1e39,1", true, 2,
                     Lookup::kGapEverywhere},
+        BadTextCase{"InfiniteTileInAFinitePeriod", "0,1,1e38,-.99e38", true, 1,
+                    Lookup::kGapEverywhere},
         BadTextCase{"WideButFinite", "0,1,1e30", true, 1, Lookup::kTilesFound},
         BadTextCase{"NegativeWidth", "0,1,-1", true, 1, Lookup::kGapEverywhere},
         BadTextCase{"NegativeHeight", "0,-1,1", true, 1, Lookup::kGapEverywhere},
@@ -150,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"ThousandsOfRowsThenAShortOne",
                     repeat("0,1,1/", 5000) + "0,1/" + repeat("0,1,1/", 5000), false, 5000,
                     Lookup::kTilesFound}));
+
+// Rows drawn from extreme numbers: whatever the sums overflow or cancel to, every lookup is
+// finite or the gap.
+TEST(BadPatternText, RandomRowsOfExtremeNumbersLookUpFiniteTilesOrTheGap) {
+  const std::vector<std::string> numbers = {"0",     "-0",    "1",     ".5",       "-.25",
+                                            "1e38",  "-1e38", "3e38",  "-3e38",    "1e-38",
+                                            "1e-45", "1e30",  "-1e30", "16777216", "nan"};
+  std::mt19937 generator(7u);
+  std::uniform_int_distribution<std::size_t> pick(0, numbers.size() - 1);
+  std::uniform_int_distribution<int> fields(3, 6);
+  std::uniform_int_distribution<int> rows(1, 4);
+  for (int trial = 0; trial < 600; ++trial) {
+    std::string text;
+    for (int r = rows(generator); r > 0; --r) {
+      for (int f = fields(generator); f > 0; --f) text += numbers[pick(generator)] + ",";
+      text += "/";
+    }
+    SCOPED_TRACE(text);
+    BondPattern pattern;
+    tilemap::setPatternText(pattern, text);
+    lookUpEverywhere(pattern);
+  }
+}
 
 // Texts drawn from the characters of the syntax: the lists always match, every row holds a
 // width, the totals are the sums, and every lookup is finite or the gap.
