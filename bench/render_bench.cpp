@@ -104,6 +104,9 @@ void registerCase(const std::string& name, Texmap* map, bool onSphere) {
       name.c_str(),
       [name, map, onSphere](benchmark::State& state) { measure(state, name, *map, onSphere); })
       ->Arg(1)
+      ->Arg(2)
+      ->Arg(4)
+      ->Arg(8)
       ->Arg(int(cores))
       ->ArgName("threads")
       ->UseRealTime()
