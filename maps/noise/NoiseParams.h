@@ -15,8 +15,7 @@ inline constexpr BlockID kParamMapBlock = 3;
 // References, in the map's numbering.
 enum Ref : int {
   kRefCoords = 0,
-  kRefMain = 1,
-  kRefFirstSubMap = 2,  // sub-map slot i is reference i + 2
+  kRefMain = 1,  // then sub-map slot i in reference i + 2
   kRefOutput = 20,
   kRefCurveBlock = 21,
   kRefCurve = 22,

@@ -1,6 +1,7 @@
 #include "maps/noise/ZelkanNoise.h"
 
 #include <utility>
+#include <variant>
 
 #include "maps/noise/NoiseControlStates.h"
 #include "maps/noise/NoiseParams.h"
@@ -16,7 +17,7 @@ using NoiseLib::NoiseSettings;
 
 namespace {
 
-// The single-precision reciprocal of the bump step.
+// The finite-difference step along the mapping basis, and its single-precision reciprocal.
 constexpr float kBumpStep = 0.001f;
 constexpr float kBumpScale = 999.99994f;
 
