@@ -8,8 +8,6 @@
 namespace noisemap {
 namespace {
 
-using NoiseLib::NoiseSettings;
-
 constexpr RefRow kRefs[] = {
     BlockRef(kCoordBlock, kStrCoordinates),
     BlockRef(kMainBlock, kStrParameters),
@@ -85,23 +83,25 @@ constexpr DistortionRow kDistortion{p_distortionStr, p_useDistortion, kSlotDisto
                                     kSlotStrength};
 
 // clang-format off
-constexpr SettingsRead kSettingsReads[] = {
-    {p_thresholdHigh, &NoiseSettings::thresholdHigh},
-    {p_thresholdLow, &NoiseSettings::thresholdLow},
-    {p_phase, &NoiseSettings::phase},
-    {p_worleySpread, &NoiseSettings::worleySpread},
-    {p_wF1, &NoiseSettings::wF1},
-    {p_wF2, &NoiseSettings::wF2},
-    {p_wF3, &NoiseSettings::wF3},
-    {p_wF4, &NoiseSettings::wF4},
-    {p_noiseFunction, &NoiseSettings::noiseFunction},
-    {p_worleyDistance, &NoiseSettings::worleyDistance},
-    {p_fractalType, &NoiseSettings::fractalType},
-    {p_levels, &NoiseSettings::levels},
-    {p_fractalH, &NoiseSettings::fractalH},
-    {p_fractalOffset, &NoiseSettings::fractalOffset},
-    {p_fractalGain, &NoiseSettings::fractalGain},
-    {p_fractalLacunarity, &NoiseSettings::fractalLacunarity},
+constexpr CacheRead kCacheReads[] = {
+    {p_thresholdHigh, &NoiseCache::thresholdHigh},
+    {p_thresholdLow, &NoiseCache::thresholdLow},
+    {p_size, &NoiseCache::size},
+    {p_UVWdistortion, &NoiseCache::uvwType},
+    {p_phase, &NoiseCache::phase},
+    {p_worleySpread, &NoiseCache::worleySpread},
+    {p_wF1, &NoiseCache::wF1},
+    {p_wF2, &NoiseCache::wF2},
+    {p_wF3, &NoiseCache::wF3},
+    {p_wF4, &NoiseCache::wF4},
+    {p_noiseFunction, &NoiseCache::noiseFunction},
+    {p_worleyDistance, &NoiseCache::worleyDistance},
+    {p_fractalType, &NoiseCache::fractalType},
+    {p_levels, &NoiseCache::levels},
+    {p_fractalH, &NoiseCache::fractalH},
+    {p_fractalOffset, &NoiseCache::fractalOffset},
+    {p_fractalGain, &NoiseCache::fractalGain},
+    {p_fractalLacunarity, &NoiseCache::fractalLacunarity},
 };
 // clang-format on
 
@@ -163,6 +163,6 @@ const MapTables& NoiseMapTables() {
   return tables;
 }
 
-std::span<const SettingsRead> SettingsReads() { return kSettingsReads; }
+std::span<const CacheRead> CacheReads() { return kCacheReads; }
 
 }  // namespace noisemap

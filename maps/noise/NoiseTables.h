@@ -8,18 +8,25 @@
 #include "shading/MapTables.h"
 
 // What the noise map tells the texture-map frame about itself, and which main-block
-// parameters update copies into its noise settings.
+// parameters update caches.
 namespace noisemap {
 
 const MapTables& NoiseMapTables();
 
-// A main-block parameter and the settings field update copies it into.
-struct SettingsRead {
+// What update caches of the main block for the evaluation: the noise settings, the size and
+// the coordinate type.
+struct NoiseCache : NoiseLib::NoiseSettings {
+  float size = 25.0f;
+  int uvwType = 0;
+};
+
+// A main-block parameter and the cached field update copies it into.
+struct CacheRead {
   ParamID id;
-  std::variant<float NoiseLib::NoiseSettings::*, int NoiseLib::NoiseSettings::*> field;
+  std::variant<float NoiseCache::*, int NoiseCache::*> field;
 };
 
 // In the order update reads them.
-std::span<const SettingsRead> SettingsReads();
+std::span<const CacheRead> CacheReads();
 
 }  // namespace noisemap

@@ -27,15 +27,12 @@ ZelkanNoise::ZelkanNoise() : ZelkanTexmap(NoiseMapTables()) { Reset(); }
 
 void ZelkanNoise::ReadParams(TimeValue t, Interval& valid) {
   IParamBlock2* main = Block(kMainBlock);
-  main->GetValue(p_size, t, size_, valid);
-  main->GetValue(p_UVWdistortion, t, uvwType_, valid);
-  for (const SettingsRead& read : SettingsReads()) {
-    std::visit([&](auto field) { main->GetValue(read.id, t, settings_.*field, valid); },
-               read.field);
+  for (const CacheRead& read : CacheReads()) {
+    std::visit([&](auto field) { main->GetValue(read.id, t, cache_.*field, valid); }, read.field);
   }
   // The parameters keep what the user entered; the evaluation uses them in order.
-  if (settings_.thresholdHigh < settings_.thresholdLow) {
-    std::swap(settings_.thresholdLow, settings_.thresholdHigh);
+  if (cache_.thresholdHigh < cache_.thresholdLow) {
+    std::swap(cache_.thresholdLow, cache_.thresholdHigh);
   }
 }
 
@@ -47,11 +44,12 @@ void ZelkanNoise::EnableControls() {
 
 ParamMap2UserDlgProc* ZelkanNoise::NewMainDlgProc() { return new ZelkanNoiseDlgProc(this); }
 
-float ZelkanNoise::size(ShadeContext& sc) const { return ScaleByMap(sc, 0, size_); }
+float ZelkanNoise::size(ShadeContext& sc) const { return ScaleByMap(sc, 0, cache_.size); }
 
 NoiseSettings ZelkanNoise::buildNoiseSettings(ShadeContext& sc) const {
-  if (!useParamMaps()) return settings_;
-  return scaleNoiseSettings(settings_,
+  const NoiseSettings& settings = cache_;
+  if (!useParamMaps()) return settings;
+  return scaleNoiseSettings(settings,
                             [&](int paramMap, float v) { return ScaleByMap(sc, paramMap, v); });
 }
 
@@ -64,7 +62,7 @@ bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
   if (!Mapping().GetPoint(sc, p, dPdx, dPdy)) return false;
   applyDistortion(sc, p);
   const float inverse = 1.0f / size(sc);
-  p = applyUVWType(p * inverse, uvwType_);
+  p = applyUVWType(p * inverse, cache_.uvwType);
   dPdx = dPdx * inverse;
   dPdy = dPdy * inverse;
   const NoiseSettings settings = buildNoiseSettings(sc);
@@ -81,7 +79,7 @@ bool ZelkanNoise::ShadeBump(ShadeContext& sc, Point3& n) {
   Point3 p, dPdx, dPdy, basis[3];
   if (!Mapping().GetBump(sc, p, dPdx, dPdy, basis)) return false;
   applyDistortion(sc, p);
-  p = applyUVWType(p * (1.0f / size(sc)), uvwType_);
+  p = applyUVWType(p * (1.0f / size(sc)), cache_.uvwType);
   const NoiseSettings settings = buildNoiseSettings(sc);
   const float e = value(sc, p, settings);
   Point3 d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/noise/NoiseTables.h"
 #include "noise/NoiseSettings.h"
 #include "shading/ZelkanTexmap.h"
 
@@ -29,7 +30,5 @@ class ZelkanNoise : public ZelkanTexmap {
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
-  NoiseLib::NoiseSettings settings_;
-  float size_ = 25.0f;
-  int uvwType_ = 0;
+  noisemap::NoiseCache cache_;
 };
