@@ -15,6 +15,7 @@
 #include "host/core/InputError.h"
 #include "host/core/StopRequest.h"
 #include "host/image/AtomicFile.h"
+#include "host/image/ExrFile.h"
 #include "host/image/ImageFiles.h"
 
 namespace {
@@ -195,6 +196,43 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+// Damaged copies of good files (bytes changed or the file cut short at pseudo-random places)
+// either still read or give an InputError naming the file: never another exception or a crash.
+TEST(ImageFiles, DamagedFilesAreRefusedCleanly) {
+  ScratchDirectory dir;
+  Image picture(24, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 24; ++x) picture.at(x, y) = {x / 23.0f, y / 15.0f, 0.5f, 1.0f};
+  }
+  writePng(picture, dir / "good.png", PngDepth::Sixteen);
+  zelkan::host::writeExr(picture, dir / "good.exr");
+  writeFlatJpeg(dir / "good.jpg", 24, 16, 90, 120, 200);
+  uint32_t state = 99;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (const char* name : {"good.png", "good.exr", "good.jpg"}) {
+    const std::string good = fileBytes(dir / name);
+    for (int trial = 0; trial < 150; ++trial) {
+      std::string bytes = good;
+      if (trial % 3 == 0) {
+        bytes.resize(next() % bytes.size());
+      } else {
+        for (int edits = 1 + int(next() % 4); edits > 0; --edits) {
+          bytes[next() % bytes.size()] = char(next() & 0xff);
+        }
+      }
+      dir.writeFile("damaged", bytes);
+      try {
+        zelkan::host::readImage(dir / "damaged");
+      } catch (const InputError& e) {
+        EXPECT_EQ(e.file(), (dir / "damaged").string());
+      }
+    }
+  }
+}
 
 struct UnwritableCase {
   const char* name;

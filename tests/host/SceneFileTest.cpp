@@ -249,6 +249,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "$.render.frame", "outside the range"}),
     [](const testing::TestParamInfo<BadScene>& info) { return info.param.name; });
 
+// Damaged copies of a good scene (bytes changed, dropped or repeated at pseudo-random places)
+// are either still valid or refused with an InputError: never another exception or a crash.
+TEST_F(SceneFile, DamagedScenesAreRefusedCleanly) {
+  const std::string good = kFullScene;
+  uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  const char replacements[] = "{}[]\",:0-9.eE+naNtrufls ";
+  int refused = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::string text = good;
+    for (int edits = 1 + int(next() % 3); edits > 0; --edits) {
+      const size_t at = next() % text.size();
+      switch (next() % 3) {
+        case 0:
+          text[at] = replacements[next() % (sizeof replacements - 1)];
+          break;
+        case 1:
+          text.erase(at, 1 + next() % 8);
+          break;
+        default:
+          text.insert(at, text.substr(at, 1 + next() % 8));
+      }
+      if (text.empty()) text = "{";
+    }
+    try {
+      zelkan::host::parseScene(text, "damaged.json");
+    } catch (const InputError& e) {
+      ++refused;
+      EXPECT_EQ(e.file(), "damaged.json");
+      EXPECT_FALSE(e.rule().empty());
+    }
+  }
+  EXPECT_GT(refused, 300);
+}
+
 TEST_F(SceneFile, DeepNestingIsRefusedNotRecursedWithoutEnd) {
   std::string text = R"({"map": )";
   const int depth = 200;
