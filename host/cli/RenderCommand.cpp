@@ -26,30 +26,34 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
 }
 
 void RenderCommand::run(const CommandContext& context) const {
+  // Every argument is checked before anything is read or written.
   checkOutputPath(output);
+  const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
+  const ImageSize picture = resized ? parseImageSize(size, "--size", false) : ImageSize();
+  const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
+  const double frame = timed ? checkedFrame(time, "--time") : 0.0;
+
   Scene loaded = loadScene(scene);
   if (!object.empty()) loaded.render.object = object;
-  if (!size.empty()) {
-    const ImageSize s = parseImageSize(size, "--size", false);
-    loaded.render.width = s.width;
-    loaded.render.height = s.height;
+  if (resized) {
+    loaded.render.width = picture.width;
+    loaded.render.height = picture.height;
   }
-  if (*timeOption) loaded.render.frame = checkedFrame(time, "--time");
+  if (timed) loaded.render.frame = frame;
   if (!saveTo.empty()) saveScene(loaded, saveTo);
 
   const Aov selected = *aovFromName(aov);
   const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
-  if (frames.empty()) {
+  if (!sequence) {
     const Image image =
         renderScene(loaded, loaded.render.time(), selected, context.tileOptions("rendering"));
     writeImage(image, output, pngDepth);
     return;
   }
-  const FrameRange range = parseFrameRange(frames, "--frames");
-  for (int frame = range.first; frame <= range.last; ++frame) {
+  for (int f = range.first; f <= range.last; ++f) {
     const Image image =
-        renderScene(loaded, frame * kTicksPerFrame, selected, context.tileOptions("rendering"));
-    writeImage(image, frameFileName(output, frame), pngDepth);
+        renderScene(loaded, f * kTicksPerFrame, selected, context.tileOptions("rendering"));
+    writeImage(image, frameFileName(output, f), pngDepth);
   }
 }
 

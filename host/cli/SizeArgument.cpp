@@ -1,7 +1,6 @@
 #include "host/cli/SizeArgument.h"
 
 #include <charconv>
-#include <climits>
 #include <optional>
 
 #include "host/core/InputError.h"
@@ -11,6 +10,7 @@ namespace zelkan::host {
 namespace {
 
 constexpr long long kMaxFrames = 100000;
+constexpr long long kFrameLimit = 1000000;
 
 // A whole decimal number, optionally negative, making up all of text; nullopt otherwise.
 std::optional<long long> wholeNumber(std::string_view text) {
@@ -55,7 +55,10 @@ FrameRange parseFrameRange(const std::string& text, const std::string& what) {
   }
   if (!first || !last) throw InputError("", what, "'" + text + "' is not a range A..B");
   if (*first > *last) throw InputError("", what, "'" + text + "': A must not exceed B");
-  if (*last - *first + 1 > kMaxFrames || *first < INT_MIN / 2 || *last > INT_MAX / 2) {
+  if (*first < -kFrameLimit || *last > kFrameLimit) {
+    throw InputError("", what, "'" + text + "': frames lie within -1000000 to 1000000");
+  }
+  if (*last - *first + 1 > kMaxFrames) {
     throw InputError("", what, "'" + text + "': at most " + std::to_string(kMaxFrames) + " frames");
   }
   return {int(*first), int(*last)};

@@ -18,7 +18,7 @@ struct FrameRange {
   bool operator==(const FrameRange&) const = default;
 };
 
-// Reads "A..B" with whole numbers A <= B, at most 100000 frames.
+// Reads "A..B" with whole numbers A <= B within +-1000000, at most 100000 frames.
 FrameRange parseFrameRange(const std::string& text, const std::string& what);
 
 }  // namespace zelkan::host

@@ -262,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                {"render", "@/plane.json", "-o", "@/o.png", "--frames", "5..1"},
                1,
                "must not exceed"},
+        BadRun{
+            "BadFramesBeforeSaving",
+            {"render", "@/plane.json", "-o", "@/o.png", "--save", "@/saved.json", "--frames", "3"},
+            1,
+            "not a range"},
         BadRun{"UnknownExtension", {"render", "@/plane.json", "-o", "@/o.tif"}, 1, ".png or .exr"},
         BadRun{"MissingOutputDirectory",
                {"render", "@/plane.json", "-o", "@/none/o.png"},

@@ -48,7 +48,8 @@ TEST(FrameRange, ReadsInclusiveRanges) {
 }
 
 TEST(FrameRange, RefusesMalformedReversedAndHugeRanges) {
-  for (const char* text : {"3", "1..", "..4", "a..b", "5..1", "0..100000", "1...3"}) {
+  for (const char* text :
+       {"3", "1..", "..4", "a..b", "5..1", "0..100000", "1...3", "-2000000..-1999999"}) {
     EXPECT_THROW(zelkan::host::parseFrameRange(text, "--frames"), zelkan::host::InputError) << text;
   }
 }
