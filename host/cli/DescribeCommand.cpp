@@ -135,6 +135,8 @@ std::string describeClass(ClassDesc2& cd) {
       if (def.range.present) text << ", range " << def.range.low << " to " << def.range.high;
       const std::string flags = flagsText(def);
       if (!flags.empty()) text << " (" << flags << ")";
+      const std::string shown = desc.Text(def.display);
+      if (!shown.empty() && shown != def.name) text << ", shown as \"" << shown << "\"";
       text << "\n";
       if (isListChoice(def)) {
         const std::vector<std::string>& entries = listEntryTexts(desc, def);
