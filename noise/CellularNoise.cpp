@@ -83,6 +83,8 @@ struct KeyList {
 
   // Whether d (>= 0) is below the list's largest distance; an empty entry is infinitely far.
   bool closerThanLast(double d) const { return MetricKey<Metric>::below(d, keys[Order - 1]); }
+  // Whether a point whose key is at least this one could still enter the list.
+  bool admitsKey(double key) const { return key < keys[Order - 1]; }
 
   // Sorted insertion without branches: each entry becomes the smaller of itself and the
   // larger of the key and the entry before it.
@@ -106,6 +108,7 @@ struct DistanceList {
   int n;
 
   bool closerThanLast(double d) const { return d < distances[n - 1]; }
+  bool admitsKey(double key) const { return MetricKey<Metric>::distance(key) < distances[n - 1]; }
   void insert(double key) { insertDistance(MetricKey<Metric>::distance(key), n, distances); }
 };
 
@@ -147,12 +150,14 @@ inline bool cellsFitInt(const double a[3]) {
 }
 
 // One axis of the 3x3x3 block around the sample's cell: the seed term and the lowest
-// coordinate minus 1 of the cells below, at and above, and the squared distances to their
-// faces (0 for the cell itself). Seeds wrap modulo 2^32 beyond the ends of the int range.
+// coordinate minus 1 of the cells below, at and above, the squared distances to their faces
+// (0 for the cell itself), and the distances themselves where they are exact (else 0).
+// Seeds wrap modulo 2^32 beyond the ends of the int range.
 struct AxisCells {
   std::uint32_t seed[3];
   double baseMinusOne[3];
   double faceSquared[3];
+  double faceDistance[3];
 
   AxisCells(double c, std::uint32_t multiplier) {
     const int cell = cellIndex(c);
@@ -169,18 +174,34 @@ struct AxisCells {
     faceSquared[0] = fraction * fraction;
     faceSquared[1] = 0.0;
     faceSquared[2] = far * far;
+    // c - corner is exact (Sterbenz) except for c in (-0.5, 0), where the cell is -1.
+    const bool exact = !(c > -0.5 && c < 0.0);
+    faceDistance[0] = exact ? fraction : 0.0;
+    faceDistance[1] = 0.0;
+    faceDistance[2] = exact ? far : 0.0;
   }
 };
 
 // A neighbour is scanned only if the squared distance to its nearest face, edge or corner
-// is below the list's largest distance, whatever the metric.
+// is below the list's largest distance, whatever the metric. Of those, a neighbour none of
+// whose points can enter the list is passed over, which changes nothing: every point of it
+// is at least as far per axis as the exact face distances, so its metric key is at least
+// the key of those distances, and correctly rounded arithmetic keeps that order.
 template <int Metric, CellOffset Offset, class List>
 [[gnu::always_inline]] inline void visitNeighbour(const AxisCells& x, const AxisCells& y,
                                                   const AxisCells& z, const double a[3],
                                                   List& list) {
   constexpr int i = Offset.x + 1, j = Offset.y + 1, k = Offset.z + 1;
   const double bound = x.faceSquared[i] + y.faceSquared[j] + z.faceSquared[k];
-  if (list.closerThanLast(bound)) {
+  bool scan;
+  if constexpr (Metric == Square) {
+    scan = list.closerThanLast(bound);  // the squared bound is this metric's key already
+  } else {
+    const double nearestKey =
+        MetricKey<Metric>::key(x.faceDistance[i], y.faceDistance[j], z.faceDistance[k]);
+    scan = list.admitsKey(nearestKey) && list.closerThanLast(bound);
+  }
+  if (scan) {
     scanSeededCell<Metric>(x.seed[i] + y.seed[j] + z.seed[k], x.baseMinusOne[i], y.baseMinusOne[j],
                            z.baseMinusOne[k], a, list);
   }

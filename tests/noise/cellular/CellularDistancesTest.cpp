@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "noise/NoiseLib.h"
@@ -67,6 +68,39 @@ TEST(CellularDistances, EveryMetricReturnsAscendingDistancesOfRealFeaturePoints)
         for (double d : all) found = found || nearlyEqual(d, got[k]);
         ASSERT_TRUE(found) << "metric " << metric << " F" << k + 1 << " = " << got[k];
         ASSERT_GE(got[k], all[k] * (1.0 - 1e-12)) << "metric " << metric;
+      }
+    }
+  }
+}
+
+// The search ranks points by cheaper keys, unrolls and reorders its arithmetic and passes
+// over cells that cannot hold a closer point; none of it may change a value of the search
+// as stated, for any metric or order, including near the origin where a cell's fraction is
+// rounded and at the ends of the cell range.
+TEST(CellularDistances, EqualsTheStatedSearchForEveryMetricAndOrder) {
+  std::vector<cellulartest::Sample> samples = samplePoints(400);
+  std::mt19937 rng(5u);
+  for (int i = 0; i < 200; ++i) {
+    const double s = -1.25 / cellularref::kDensity;  // scaled coordinates in (-1.25, 0)
+    samples.push_back({{cellulartest::uniform(rng, s, 0.0), cellulartest::uniform(rng, s, 0.0),
+                        cellulartest::uniform(rng, -3.0, 3.0)}});
+  }
+  samples.push_back({{2147483647.25 / cellularref::kDensity, -0.1, 1.0}});
+  samples.push_back({{-2147483647.75 / cellularref::kDensity, 0.1, -1e-300}});
+  for (int metric : kMetrics) {
+    for (int n = 1; n <= 5; ++n) {
+      for (const auto& s : samples) {
+        const std::vector<double> got = libraryDistances(s.p, n, metric);
+        const std::vector<double> want = cellularref::statedDistances(s.p, n, metric);
+        for (int k = 0; k < n; ++k) {
+          if (metric == NoiseLib::Minkovsky4) {
+            // The fourth powers are formed as squares of squares, which rounds differently.
+            ASSERT_TRUE(nearlyEqual(got[k], want[k])) << s.p[0] << " n " << n << " F" << k + 1;
+          } else {
+            ASSERT_EQ(got[k], want[k]) << "metric " << metric << " n " << n << " F" << k + 1
+                                       << " at " << s.p[0] << ", " << s.p[1] << ", " << s.p[2];
+          }
+        }
       }
     }
   }

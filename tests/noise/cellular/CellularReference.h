@@ -109,4 +109,87 @@ inline std::vector<double> nearest(const double p[3], int n, int m) {
   return raw;
 }
 
+// The cell search exactly as the algorithm states it, step by step, with the metric
+// formulas written out as given: the library must return the same values.
+inline double statedMetric(int m, double dx, double dy, double dz) {
+  switch (m) {
+    case 1:
+      return dx * dx + dy * dy + dz * dz;
+    case 2:
+      return std::abs(dx) + std::abs(dy) + std::abs(dz);
+    case 3:
+      return std::max(std::max(std::abs(dx), std::abs(dy)), std::abs(dz));
+    case 4: {
+      const double s = std::sqrt(std::abs(dx)) + std::sqrt(std::abs(dy)) + std::sqrt(std::abs(dz));
+      return s * s;
+    }
+    case 5:
+      return std::sqrt(std::sqrt(dx * dx * dx * dx + dy * dy * dy * dy + dz * dz * dz * dz));
+    default:
+      return std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+}
+
+inline void statedScanCell(std::int64_t cx, std::int64_t cy, std::int64_t cz, const double a[3],
+                           int n, double* list, int m) {
+  for (const Point& q : cellPoints(cx, cy, cz)) {
+    const double d = statedMetric(m, q.x - a[0], q.y - a[1], q.z - a[2]);
+    if (d < list[n - 1]) {
+      int i = n - 1;
+      while (i > 0 && list[i - 1] > d) {
+        list[i] = list[i - 1];
+        --i;
+      }
+      list[i] = d;
+    }
+  }
+}
+
+inline std::vector<double> statedDistances(const double p[3], int n, int m) {
+  std::vector<double> list(n, 999999.9);
+  const double a[3] = {p[0] * kDensity, p[1] * kDensity, p[2] * kDensity};
+  const std::int64_t cx = floorCell(a[0]), cy = floorCell(a[1]), cz = floorCell(a[2]);
+  statedScanCell(cx, cy, cz, a, n, list.data(), m);
+  const double fx = a[0] - cx, fy = a[1] - cy, fz = a[2] - cz;
+  const double x2 = fx * fx, y2 = fy * fy, z2 = fz * fz;
+  const double mx2 = (1 - fx) * (1 - fx), my2 = (1 - fy) * (1 - fy), mz2 = (1 - fz) * (1 - fz);
+  struct Neighbour {
+    int x, y, z;
+    double bound;
+  };
+  const Neighbour order[] = {
+      {-1, 0, 0, x2},
+      {0, -1, 0, y2},
+      {0, 0, -1, z2},
+      {1, 0, 0, mx2},
+      {0, 1, 0, my2},
+      {0, 0, 1, mz2},
+      {-1, -1, 0, x2 + y2},
+      {-1, 0, -1, x2 + z2},
+      {0, -1, -1, y2 + z2},
+      {1, 1, 0, mx2 + my2},
+      {1, 0, 1, mx2 + mz2},
+      {0, 1, 1, my2 + mz2},
+      {-1, 1, 0, x2 + my2},
+      {-1, 0, 1, x2 + mz2},
+      {0, -1, 1, y2 + mz2},
+      {1, -1, 0, mx2 + y2},
+      {1, 0, -1, mx2 + z2},
+      {0, 1, -1, my2 + z2},
+      {-1, -1, -1, x2 + y2 + z2},
+      {-1, -1, 1, x2 + y2 + mz2},
+      {-1, 1, -1, x2 + my2 + z2},
+      {-1, 1, 1, x2 + my2 + mz2},
+      {1, -1, -1, mx2 + y2 + z2},
+      {1, -1, 1, mx2 + y2 + mz2},
+      {1, 1, -1, mx2 + my2 + z2},
+      {1, 1, 1, mx2 + my2 + mz2},
+  };
+  for (const Neighbour& c : order) {
+    if (c.bound < list[n - 1]) statedScanCell(cx + c.x, cy + c.y, cz + c.z, a, n, list.data(), m);
+  }
+  for (double& d : list) d = std::sqrt(d) * kScale;
+  return list;
+}
+
 }  // namespace cellularref
