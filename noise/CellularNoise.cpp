@@ -89,8 +89,11 @@ struct KeyList {
   // Sorted insertion without branches: each entry becomes the smaller of itself and the
   // larger of the key and the entry before it.
   void insert(double key) {
-    for (int k = Order - 1; k > 0; --k) keys[k] = std::min(keys[k], std::max(key, keys[k - 1]));
-    keys[0] = std::min(keys[0], key);
+    for (int k = Order - 1; k > 0; --k) {
+      const double larger = key < keys[k - 1] ? keys[k - 1] : key;
+      keys[k] = larger < keys[k] ? larger : keys[k];
+    }
+    keys[0] = key < keys[0] ? key : keys[0];
   }
 
   // Distances in ascending order; an entry no feature point filled keeps the "none" value.
