@@ -23,7 +23,8 @@ inline constexpr int cellularMaxOrder = 4;
 
 // Weighted sum of F1 to F4 divided by the spread, mapped by x * 2 - 1. Uses only as many
 // distances as the non-zero weights need. Gives 0 where the scaled point is not finite or
-// its cell does not fit a 32-bit integer, and where the value is not a number.
+// its cell does not fit a 32-bit integer, and where the value is not a number. The spread
+// divides unguarded: 0 gives a signed infinity, which the bounded evaluation clamps.
 float cellularNoise(const Point3& point, const NoiseSettings& settings);
 
 // Fills distances[0..n-1] with the n smallest feature-point distances in ascending order,
