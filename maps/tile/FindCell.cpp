@@ -25,7 +25,7 @@ bool cellQuotientInRange(float q) { return std::fabs(q) < kIntegerLimit; }
 int fastFloor(float q) {
   if (q >= kIntegerLimit) return INT_MAX;
   if (q <= -kIntegerLimit) return INT_MIN;
-  if (!(q == q)) return 0;
+  if (std::isnan(q)) return 0;
   const int i = static_cast<int>(q);
   return q < 0.0f ? i - 1 : i;
 }
