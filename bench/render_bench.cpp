@@ -72,19 +72,22 @@ void measure(benchmark::State& state, const std::string& name, Texmap& map, bool
   Interval valid = FOREVER;
   map.Update(0, valid);
 
+  // The pixels the sphere covers are evaluated; the others only traced.
+  long long perPicture = (long long)kSide * kSide;
+  if (onSphere) {
+    perPicture = 0;
+    const zelkan::host::Image first =
+        zelkan::host::renderOnObject(map, view, zelkan::host::Aov::Color, options);
+    for (const zelkan::host::Rgba& p : first.pixels()) perPicture += p.a > 0.0f ? 1 : 0;
+  }
   long long samples = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (onSphere) {
-      const zelkan::host::Image image =
-          zelkan::host::renderOnObject(map, view, zelkan::host::Aov::Color, options);
-      benchmark::DoNotOptimize(image.pixels().data());
-      for (const zelkan::host::Rgba& p : image.pixels()) samples += p.a > 0.0f ? 1 : 0;
-    } else {
-      const zelkan::host::Image image = zelkan::host::bakeTexture(map, bake, options);
-      benchmark::DoNotOptimize(image.pixels().data());
-      samples += (long long)kSide * kSide;
-    }
+    const zelkan::host::Image image =
+        onSphere ? zelkan::host::renderOnObject(map, view, zelkan::host::Aov::Color, options)
+                 : zelkan::host::bakeTexture(map, bake, options);
+    benchmark::DoNotOptimize(image.pixels().data());
+    samples += perPicture;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

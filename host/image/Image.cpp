@@ -1,5 +1,6 @@
 #include "host/image/Image.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,12 +11,16 @@ bool isAcceptedImageSize(long long width, long long height) {
          width * height <= kMaxImagePixels;
 }
 
-Image::Image(int width, int height) : width_(width), height_(height) {
+Image::Image(int width, int height, Unset) : width_(width), height_(height) {
   if (!isAcceptedImageSize(width, height)) {
     throw std::length_error("image size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is outside 1..16384 per side and 2^26 pixels in all");
   }
   pixels_.resize(size_t(width) * size_t(height));
+}
+
+Image::Image(int width, int height) : Image(width, height, Unset()) {
+  std::fill(pixels_.begin(), pixels_.end(), Rgba{});
 }
 
 }  // namespace zelkan::host

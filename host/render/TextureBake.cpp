@@ -32,7 +32,7 @@ class BakePixelShader : public PixelShader {
     const float u = (float(i) + 0.5f) / float(settings_.width);
     const float v = 1.0f - (float(j) + 0.5f) / float(settings_.height);
     const SeamBlend bu = seamBlendAt(u), bv = seamBlendAt(v);
-    Rgba sum;
+    Rgba sum{};
     for (int copyU = 0; copyU < 2; ++copyU) {
       const float wu = copyU ? bu.copyWeight : 1.0f - bu.copyWeight;
       if (wu == 0.0f) continue;

@@ -14,7 +14,8 @@ namespace zelkan::host {
 
 Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
                   const TileRenderOptions& options) {
-  Image image(width, height);
+  // Every pixel is set by exactly one tile, in its worker: the memory is first touched there.
+  Image image(width, height, Image::Unset());
   const int tilesAcross = (width + kTileSide - 1) / kTileSide;
   const int tilesDown = (height + kTileSide - 1) / kTileSide;
   ProgressBar progress(options.label, (long long)tilesAcross * tilesDown, options.showProgress);
