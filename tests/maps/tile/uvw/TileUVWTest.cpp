@@ -71,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{tilemap::kAutoScaleNormalized, 2.0f, 4.0f, 0.5f, 0.5f},
         ScaleCase{tilemap::kAutoScaleNormalizedKeepAspect, 3.0f, 6.0f, 0.625f, 0.75f}));
 
+// The generator's rule, for checking the draw tables above: state * 214013 + 2531011 modulo
+// 2^32, bits 16 to 30 of the new state.
+std::array<int, 8> referenceDraws(uint32_t state) {
+  std::array<int, 8> draws{};
+  for (int& draw : draws) {
+    state = state * 214013u + 2531011u;
+    draw = static_cast<int>((state >> 16) & 0x7fffu);
+  }
+  return draws;
+}
+
+// The rule gives the generator's well-known sequence after seeding with 1, and the tables above
+// for the seeds of tiles 0 and -101000; the tile draws come from that same generator.
+TEST(TileRandom, DrawTablesFollowTheGeneratorsKnownSequence) {
+  const std::array<int, 8> fromOne = referenceDraws(1u);
+  EXPECT_EQ((std::array<int, 5>{fromOne[0], fromOne[1], fromOne[2], fromOne[3], fromOne[4]}),
+            (std::array<int, 5>{41, 18467, 6334, 26500, 19169}));
+  EXPECT_EQ(referenceDraws(0u), kDraws0);
+  EXPECT_EQ(referenceDraws(630144600u), kDrawsMinus101000);
+  zelkan::srand(1u);
+  for (const int draw : {41, 18467, 6334, 26500, 19169}) EXPECT_EQ(zelkan::rand(), draw);
+}
+
 // Nothing drawn: the next draw is the first after seeding with the tile's key hash, 0 for tile
 // 0 and (-101000) * ((-101000)^2 * 15731 + 789221) mod 2^32 = 630144600 for tile -101000.
 TEST(TileUVW, SeedsTheGeneratorWithTheTileNumbersKeyHash) {
