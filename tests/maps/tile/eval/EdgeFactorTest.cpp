@@ -18,6 +18,10 @@ struct ProfileCase {
   float value;
 };
 
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+  *os << "e " << c.e << ", s " << c.s << ", type " << c.type;
+}
+
 class SoftenProfileTest : public testing::TestWithParam<ProfileCase> {};
 
 TEST_P(SoftenProfileTest, FallsOffByType) {

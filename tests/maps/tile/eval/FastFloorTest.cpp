@@ -19,6 +19,8 @@ struct FloorCase {
   bool inRange;
 };
 
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << "q " << c.q; }
+
 class FastFloorTest : public testing::TestWithParam<FloorCase> {};
 
 TEST_P(FastFloorTest, TruncatesAndStepsDownBelowZero) {

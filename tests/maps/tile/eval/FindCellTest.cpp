@@ -24,6 +24,8 @@ struct CellCase {
   int counter;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << "x " << c.x; }
+
 class FindCellTest : public testing::TestWithParam<CellCase> {};
 
 TEST_P(FindCellTest, FindsTheCellOfTheRepeatedSizes) {

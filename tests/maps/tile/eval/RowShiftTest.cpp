@@ -41,6 +41,8 @@ struct ShiftCase {
   float shift;  // |offset| * tileWidth * row counter
 };
 
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << "row " << c.rowCounter; }
+
 class NegativeOffsetTest : public testing::TestWithParam<ShiftCase> {};
 
 // "-.25, 1, 1" with tiles 4 wide: row counter r is shifted by r units, so its tiles start at

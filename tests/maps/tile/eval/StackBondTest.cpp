@@ -19,6 +19,8 @@ struct StackCase {
   int32_t id;
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.x << ", " << c.y; }
+
 class StackBondTest : public testing::TestWithParam<StackCase> {};
 
 TEST_P(StackBondTest, FindsTheTileAndItsCoordinates) {
@@ -66,6 +68,8 @@ struct BoundaryCase {
   bool onTile;
   int32_t id;
 };
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.x << ", " << c.y; }
 
 class PeriodBoundaryTest : public testing::TestWithParam<BoundaryCase> {};
 

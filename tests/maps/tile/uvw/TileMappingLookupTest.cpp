@@ -12,6 +12,8 @@ struct MappedCase {
   float u, v;
 };
 
+void PrintTo(const MappedCase& c, std::ostream* os) { *os << c.x << ", " << c.y; }
+
 class BondTileMappingTest : public testing::TestWithParam<MappedCase> {};
 
 // Stack bond 4 by 2 with gaps of 0.1 and "UV" mapping: the shrunk tile 0.05..3.95 by

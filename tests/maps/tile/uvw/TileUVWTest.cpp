@@ -40,6 +40,10 @@ struct ScaleCase {
   float u, v;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "auto scale " << c.autoScale << " at " << c.x << ", " << c.y;
+}
+
 class AutoScaleTest : public testing::TestWithParam<ScaleCase> {};
 
 TEST_P(AutoScaleTest, CentresTheTileAndDividesByTheChosenSize) {
@@ -217,6 +221,8 @@ struct QuarterCase {
   int32_t id;  // its first draw modulo 4 selects the quarter turns
   float u, v;  // where (1, 0) goes
 };
+
+void PrintTo(const QuarterCase& c, std::ostream* os) { *os << "tile " << c.id; }
 
 class QuarterTurnTest : public testing::TestWithParam<QuarterCase> {};
 
