@@ -106,6 +106,13 @@ class Texmap : public MtlBase {
   virtual float EvalMono(ShadeContext& sc);
   virtual Point3 EvalNormalPerturb(ShadeContext& sc) = 0;
 
+  // Bitmap maps: read their picture file again and tell their dependents. Maps without a
+  // file ignore it.
+  virtual void ReloadFile() {}
+  // Maps placed by the host's standard UV generator: set that generator's blur at t. Others
+  // ignore it.
+  virtual void SetCoordinateBlur(float /*blur*/, TimeValue /*t*/) {}
+
   // Sub-map slots, numbered from 0.
   virtual int NumSubTexmaps() { return 0; }
   virtual Texmap* GetSubTexmap(int /*i*/) { return nullptr; }
