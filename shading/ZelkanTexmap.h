@@ -97,6 +97,8 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   virtual ParamMap2UserDlgProc* NewMainDlgProc() { return nullptr; }
 
   ZelkanXYZ& Mapping() { return xyz_; }
+  // Makes the next Update read every parameter again (after an edit that may change nothing).
+  void EmptyValidity() { ivalid_ = NEVER; }
   // The open rollout showing block id, or null.
   IParamMap2* OpenRollout(BlockID id) const;
   // A display text of the map's string table.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/gradient/GradientKeys.h"
+#include "maps/gradient/GradientParams.h"
 #include "sdk/Interval.h"
 
 class IParamBlock2;
@@ -10,12 +11,12 @@ class IParamBlock2;
 namespace gradientmap {
 
 enum KeyListParam : int {
-  kKeyMaps = 0,       // "submaps"
-  kKeyColors = 1,     // "colors"
-  kKeyPositions = 2,  // "positions"
+  kKeyMaps = p_submaps,
+  kKeyColors = p_colors,
+  kKeyPositions = p_positions,
 };
 // The block's "interpolation" parameter, read by the rebuild.
-inline constexpr int kInterpolationParam = 8;
+inline constexpr int kInterpolationParam = p_interpolation;
 
 int keyCount(const IParamBlock2& block);
 
