@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "sdk/CurveControl.h"
 #include "shading/CurveBlock.h"
+#include "shading/XYZBlock.h"
 #include "tests/maps/wood/SubMap.h"
 #include "tests/maps/wood/WoodFixture.h"
 
@@ -230,6 +233,36 @@ TEST_F(WoodColorTest, CurveReshapesTheRingValue) {
     if (curved > 1.0f) ++aboveOne;
   }
   EXPECT_GT(aboveOne, 0);
+}
+
+// A point that a "None" tile mode rejects is shaded where the mapping left it, as "Continue"
+// leaves every point. The mapping gives no bump basis for it, so its rings have no slope.
+TEST_F(WoodColorTest, PointsRejectedByTheTileModeAreShadedAsTheyAre) {
+  Coords()->SetValue(xyz_map, 0, 0);  // "Explicit Map Channel 2D"
+  Coords()->SetValue(xyz_chan, 0, 1);
+  sc.SetBumpBasis(1, Point3(1.0f, 0.0f, 0.0f), Point3(0.0f, 1.0f, 0.0f));
+  const Point3 uvws[] = {{1.5f, 0.3f, 0.0f}, {-0.25f, 2.0f, 0.0f}, {3.75f, -1.5f, 0.0f}};
+  std::vector<AColor> colors;
+  for (int mode : {0, 4}) {  // "Continue", "None"
+    Coords()->SetValue(xyz_tile_x, 0, mode);
+    Coords()->SetValue(xyz_tile_y, 0, mode);
+    Update();
+    for (size_t i = 0; i < std::size(uvws); ++i) {
+      sc.SetUVW(1, uvws[i]);
+      Point3 p;
+      EXPECT_EQ(std::as_const(*map).Mapping().GetPoint(sc, p), mode == 0);
+      const AColor c = map->EvalColor(sc);
+      const Point3 n = map->EvalNormalPerturb(sc);
+      EXPECT_EQ(c.a, 1.0f);
+      if (mode == 0) {
+        EXPECT_NE(n, Point3(0.0f, 0.0f, 0.0f));
+        colors.push_back(c);
+      } else {
+        EXPECT_EQ(c, colors[i]);
+        EXPECT_EQ(n, Point3(0.0f, 0.0f, 0.0f));
+      }
+    }
+  }
 }
 
 TEST_F(WoodColorTest, MapsOffGiveTransparentBlack) {
