@@ -10,7 +10,7 @@
 // taken one at a time, cells kept as 64-bit integers and hashed modulo 2^32.
 namespace cellularref {
 
-// Worley's published feature-point counts, transcribed independently of the library.
+// The published feature-point counts, transcribed independently of the library.
 inline constexpr unsigned char kPoissonCount[256] = {
     4, 3, 1, 1, 1, 2, 4, 2, 2, 2, 5, 1, 0, 2, 1, 2, 2, 0, 4, 3, 2, 1, 2, 1, 3, 2, 2, 4, 2, 2, 5, 1,
     2, 3, 2, 2, 2, 2, 2, 3, 2, 4, 2, 5, 3, 2, 2, 2, 5, 3, 3, 5, 2, 1, 3, 3, 4, 4, 2, 3, 0, 4, 2, 2,
