@@ -12,7 +12,8 @@
 // that is not a number is returned as 0.
 namespace NoiseLib {
 
-// Beyond 128 doublings a float frequency is infinite; no octave past it can contribute.
+// Far above the 20 octaves the noise map offers: a float frequency doubled 128 times is
+// infinite, so no "Fractal" or "Turbulence" octave beyond it samples a finite point.
 inline constexpr int maxFractalOctaves = 128;
 
 // "Fractal": frequency doubles per octave, amplitude 1 / frequency; (sum + 1) * 0.5.
