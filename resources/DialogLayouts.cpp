@@ -6,9 +6,11 @@
 
 #include "resources/CurveDialog.h"
 #include "resources/DistortionDialog.h"
+#include "resources/GradientDialog.h"
 #include "resources/MappingDialog.h"
 #include "resources/NoiseDialogs.h"
 #include "resources/TextureOutputDialog.h"
+#include "resources/VarionDialog.h"
 #include "resources/WoodDialogs.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kWoodParamsDialog,
     &kWoodMapParamsDialog,
     &kDistortionParamsDialog,
+    &kVarionParamsDialog,
+    &kGradientParamsDialog,
 };
 
 std::vector<const DialogLayout*>& registeredLayouts() {

@@ -2,10 +2,12 @@
 
 #include <variant>
 
+#include "maps/gradient/GradientControlStates.h"
 #include "maps/gradient/GradientEval.h"
 #include "maps/gradient/GradientParams.h"
 #include "maps/gradient/GradientTables.h"
 #include "maps/gradient/KeyLists.h"
+#include "maps/gradient/ZelkanGradientDlgProc.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ParamMap2.h"
 #include "sdk/ShadeContext.h"
@@ -93,32 +95,40 @@ Point3 ZelkanGradient::EvalNormalPerturb(ShadeContext& sc) {
   return n;
 }
 
+void ZelkanGradient::EnableControls() {
+  IParamBlock2* main = Block(kMainBlock);
+  IParamMap2* rollout = OpenRollout(kMainBlock);
+  if (main && rollout) EnableGradientControls(*rollout, *main, now(), keys_.selected);
+}
+
+ParamMap2UserDlgProc* ZelkanGradient::NewMainDlgProc() { return new ZelkanGradientDlgProc(this); }
+
 void ZelkanGradient::RenderBegin(TimeValue, uint32_t flags) { noteRenderBegin(settings_, flags); }
 
 void ZelkanGradient::RenderEnd(TimeValue) { noteRenderEnd(settings_); }
 
 // --- Key edits -------------------------------------------------------------------------------
 
-void ZelkanGradient::updateNow() {
+void ZelkanGradient::UpdateAfterEdit(TimeValue t) {
   EmptyValidity();
   Interval valid = FOREVER;
-  Update(now(), valid);
+  Update(t, valid);
 }
 
 void ZelkanGradient::addKey(float position) {
   if (IParamBlock2* main = Block(kMainBlock)) addKeyToLists(*main, keys_, position);
-  updateNow();
+  UpdateAfterEdit(now());
 }
 
 void ZelkanGradient::moveKey(int number, float position) {
   if (IParamBlock2* main = Block(kMainBlock)) moveKeyInLists(*main, number, position, now());
-  updateNow();
+  UpdateAfterEdit(now());
 }
 
 void ZelkanGradient::removeKey(int number) {
   IParamBlock2* main = Block(kMainBlock);
   if (main && !removeKeyFromLists(*main, number)) return;
-  updateNow();
+  UpdateAfterEdit(now());
 }
 
 void ZelkanGradient::keySelected() {
@@ -127,7 +137,7 @@ void ZelkanGradient::keySelected() {
 
 void ZelkanGradient::resetKeys() {
   if (IParamBlock2* main = Block(kMainBlock)) resetKeyLists(*main);
-  updateNow();
+  UpdateAfterEdit(now());
 }
 
 // --- References and slots --------------------------------------------------------------------

@@ -14,6 +14,10 @@
 // The keys live in three lists of the main block; update rebuilds the key list from them.
 // Beyond the frame's eight references and three slots, each key's map is a reference
 // (8 + key number) and a slot (3 + key number), held by the "submaps" list.
+namespace gradientmap {
+class IGradient;
+}
+
 class ZelkanGradient : public ZelkanTexmap, public gradientmap::GradientMap, public RenderListener {
  public:
   ZelkanGradient();
@@ -28,6 +32,14 @@ class ZelkanGradient : public ZelkanTexmap, public gradientmap::GradientMap, pub
   void removeKey(int number) override;
   void keySelected() override;
   void resetKeys() override;
+
+  // Empties the validity and updates at t, after an edit of the keys.
+  void UpdateAfterEdit(TimeValue t);
+
+  void EnableControls() override;
+  // The key editor binding of the open rollout, or null; kept by the rollout's procedure.
+  gradientmap::IGradient* Editor() const { return editor_; }
+  void SetEditor(gradientmap::IGradient* editor) { editor_ = editor; }
 
   void RenderBegin(TimeValue t, uint32_t flags) override;
   void RenderEnd(TimeValue t) override;
@@ -51,6 +63,7 @@ class ZelkanGradient : public ZelkanTexmap, public gradientmap::GradientMap, pub
   void ResetParams(TimeValue t) override;
   bool Shade(ShadeContext& sc, AColor& c) override;
   bool ShadeBump(ShadeContext& sc, Point3& n) override;
+  ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
   // The map of key number in the "submaps" list, or null.
@@ -59,8 +72,8 @@ class ZelkanGradient : public ZelkanTexmap, public gradientmap::GradientMap, pub
   void storeKeyMap(int number, Texmap* map);
   // Copies the selected key into the three "Key parameters" values while the rollout is open.
   void mirrorSelectedKey(TimeValue t);
-  void updateNow();
 
   gradientmap::GradientKeys keys_;
   gradientmap::GradientSettings settings_;
+  gradientmap::IGradient* editor_ = nullptr;
 };
