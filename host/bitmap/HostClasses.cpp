@@ -1,13 +1,42 @@
 #include "host/bitmap/HostClasses.h"
 
+#include <span>
+#include <vector>
+
 #include "host/bitmap/HostBitmapMap.h"
+#include "maps/LibraryModule.h"
 #include "maps/noise/ZelkanNoiseClassDesc.h"
+#include "resources/FrameStrings.h"
+#include "resources/MappingStrings.h"
+#include "resources/NoiseStrings.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/StringTable.h"
 
 namespace zelkan::host {
+namespace {
+
+// The linked map classes' module: what the plug-in library's attach routine sets up when the
+// maps come in a library of their own. Their strings (class names, list entries, rollout
+// texts) are found through it.
+void attachLinkedMapModule() {
+  static char module;
+  static const std::vector<StringResource> strings = [] {
+    std::vector<StringResource> all;
+    for (std::span<const StringResource> table :
+         {FrameStrings(), MappingStrings(), NoiseStrings()}) {
+      all.insert(all.end(), table.begin(), table.end());
+    }
+    return all;
+  }();
+  RegisterModuleStrings(&module, strings);
+  AttachLibraryModule(&module);
+}
+
+}  // namespace
 
 void registerHostClasses() {
+  attachLinkedMapModule();
   ClassFactory& factory = GetCOREInterface()->GetClassFactory();
   for (ClassDesc2* cd : {GetHostBitmapMapDesc(), static_cast<ClassDesc2*>(GetZelkanNoiseDesc())}) {
     if (factory.Find(cd->SuperClassID(), cd->ClassID()) == nullptr) factory.Register(cd);

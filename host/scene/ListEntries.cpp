@@ -50,6 +50,8 @@ ClassEntries gatherEntries(ClassDesc2& cd) {
     return entries;
   }
   const ReferenceHolder holder(map);
+  Interval valid = FOREVER;
+  map->Update(0, valid);
   InstallParamMapUI();
   MaterialEditor editor;
   editor.Edit(map);

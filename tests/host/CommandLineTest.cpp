@@ -119,6 +119,7 @@ TEST_F(CommandLine, SaveThenReloadRendersTheSame) {
 TEST_F(CommandLine, NoiseMapSceneSavesAndReloadsToTheSameRender) {
   dir.writeFile("noise.json", R"({"render": {"size": [48, 40]},
     "map": {"class": "ZelkanNoise", "blocks": {"params": {"size": 0.4, "levels": 4,
+                                                          "fractalType": "Turbulence",
                                                           "color1": [0.1, 0.2, 0.5]}}}})");
   ASSERT_EQ(
       run({"save", (dir / "noise.json").string(), "-o", (dir / "saved.json").string()}).status, 0);
@@ -161,6 +162,11 @@ TEST_F(CommandLine, DescribeListsEveryParameterFromTheTables) {
   }
   const RunResult list = run({"describe"});
   EXPECT_NE(list.out.find("BitmapTexture"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("ZelkanNoise"), std::string::npos) << list.out;
+  // The noise map's list entries come from its strings, shown by its rollouts.
+  const RunResult noise = run({"describe", "ZelkanNoise"});
+  EXPECT_NE(noise.out.find("entries: 0 None, 1 Fractal, 2 Turbulence"), std::string::npos)
+      << noise.out;
 }
 
 TEST_F(CommandLine, GalleryRendersEveryExampleAndACaptionedSheet) {
