@@ -107,6 +107,24 @@ TEST(RenderShadeContext, NonUniformScaleKeepsTheNormalPerpendicular) {
   EXPECT_NEAR(sc.Normal().Length(), 1.0f, 1e-5f);
 }
 
+TEST(RenderShadeContext, PlaneSeenFromBelowIsABackFaceWithTheNormalTowardsTheEye) {
+  zelkan::host::PinholeCamera camera({0, 0, -3}, {0, 0, 0}, {0, 1, 0}, 90.0f, 3, 3);
+  zelkan::host::Plane plane;
+  RenderView view;
+  view.camera = &camera;
+  view.object = &plane;
+  view.frames = zelkan::host::SpaceFrames(Matrix3(), camera.worldToCamera());
+  view.width = view.height = 3;
+  RenderShadeContext sc(view);
+  ASSERT_TRUE(sc.moveToPixel(1, 1));
+  EXPECT_TRUE(sc.backFace);
+  // The eye looks along +z of the world; the normal turned towards it points along -z.
+  expectNear(sc.VectorTo(sc.Normal(), REF_WORLD), {0, 0, -1}, "normal");
+  EXPECT_LT(DotProd(sc.Normal(), sc.V()), 0.0f);
+  // The light from +z does not reach the underside.
+  EXPECT_EQ(sc.DiffuseIllum().r, 0.0f);
+}
+
 TEST(RenderShadeContext, EachPixelStartsWithAnEmptyResultCache) {
   PlaneUnderCamera scene;
   RenderShadeContext sc(scene.view);
