@@ -40,21 +40,24 @@ ZelkanGradient::~ZelkanGradient() { GetCOREInterface()->UnregisterRenderListener
 void ZelkanGradient::mirrorSelectedKey(TimeValue t) {
   IParamBlock2* main = Block(kMainBlock);
   IParamMap2* rollout = OpenRollout(kMainBlock);
-  if (!rollout || !keys_.hasSelection()) return;
+  if (!main || !rollout || !keys_.hasSelection()) return;
   const int key = keys_.selected;
-  float position = 0.0f;
-  AColor color;
-  Interval ignored = FOREVER;
-  main->GetValue(p_positions, t, position, ignored, key);
-  main->GetValue(p_colors, t, color, ignored, key);
-  main->SetValue(p_keyCol, t, Color(color));
-  main->SetValue(p_keyNum, t, key);
-  main->SetValue(p_keyPos, t, position);
+  const Color color(main->GetAColor(p_colors, t, key));
+  const float position = main->GetFloat(p_positions, t, key);
+  // Only changed values are written: each write empties the validity again.
+  if (main->GetColor(p_keyCol, t) != color) main->SetValue(p_keyCol, t, color);
+  if (main->GetInt(p_keyNum, t) != key) main->SetValue(p_keyNum, t, key);
+  if (main->GetFloat(p_keyPos, t) != position) main->SetValue(p_keyPos, t, position);
   for (ParamID id : {p_keyCol, p_keyNum, p_keyPos}) rollout->Invalidate(id);
 }
 
-void ZelkanGradient::ReadParams(TimeValue t, Interval& valid) {
+void ZelkanGradient::Update(TimeValue t, Interval& valid) {
+  // Before the frame reads anything, so that the writes leave the new validity alone.
   mirrorSelectedKey(t);
+  ZelkanTexmap::Update(t, valid);
+}
+
+void ZelkanGradient::ReadParams(TimeValue t, Interval& valid) {
   IParamBlock2* main = Block(kMainBlock);
   bool curveOn = false;
   if (IParamBlock2* curve = Block(kCurveBlock)) curve->GetValue(curve_enable, t, curveOn, valid);

@@ -24,6 +24,8 @@ class ZelkanGradient : public ZelkanTexmap, public gradientmap::GradientMap, pub
   ~ZelkanGradient() override;
 
   Point3 EvalNormalPerturb(ShadeContext& sc) override;
+  // While the rollout is open, first shows the selected key in the "Key parameters" group.
+  void Update(TimeValue t, Interval& valid) override;
 
   // Key edits of the editor control; each empties the validity and updates at the current
   // time (a refused removal of an end key does neither).

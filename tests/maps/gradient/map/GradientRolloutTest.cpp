@@ -192,3 +192,26 @@ TEST_F(GradientRolloutTest, ClosingTheRolloutClearsTheUserDataBeforeTheWindowGoe
 }
 
 }  // namespace
+
+namespace {
+
+using namespace gradienttest;
+
+TEST_F(GradientRolloutTest, ShowingTheSelectedKeyLeavesTheMapValidAfterOneUpdate) {
+  auto* keyMap = new FixedMap(AColor(0, 1, 0, 1));
+  AddStored(0.5f, AColor(1, 0, 0, 1), keyMap);
+  HWND page = Open();
+  ASSERT_NE(page, nullptr);
+  Rerender();
+  map->Keys().selected = 2;
+  map->UpdateAfterEdit(0);
+  EXPECT_EQ(Main()->GetInt(p_keyNum, 0), 2);
+  EXPECT_EQ(Main()->GetFloat(p_keyPos, 0), 0.5f);
+  EXPECT_EQ(Main()->GetColor(p_keyCol, 0), Color(1, 0, 0));
+  const int updates = keyMap->updates;
+  Rerender();
+  Rerender();
+  EXPECT_EQ(keyMap->updates, updates);
+}
+
+}  // namespace
