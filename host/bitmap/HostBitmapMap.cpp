@@ -182,7 +182,7 @@ void HostBitmapMap::load() {
   }
 }
 
-void HostBitmapMap::ReloadBitmapAndUpdate() {
+void HostBitmapMap::ReloadFile() {
   reloadRequested_ = true;
   validity_ = NEVER;
   Interval valid = FOREVER;
@@ -194,7 +194,7 @@ ParamDlg* HostBitmapMap::CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) {
   return descriptor().CreateParamDlgs(hwMtlEdit, imp, this);
 }
 
-void HostBitmapMap::SetBlur(float blur, TimeValue t) {
+void HostBitmapMap::SetCoordinateBlur(float blur, TimeValue t) {
   blocks_[kCoordinatesBlock]->SetValue(kCoordBlur, t, blur);
 }
 

@@ -56,9 +56,9 @@ class HostBitmapMap : public Texmap {
   ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
 
   // Reads the file again now, even when its name did not change, and tells the dependents.
-  void ReloadBitmapAndUpdate();
-  // The UV generator's blur, as the multi-texture map sets it.
-  void SetBlur(float blur, TimeValue t);
+  void ReloadFile() override;
+  // The UV generator's blur at t, as the multi-texture map sets it.
+  void SetCoordinateBlur(float blur, TimeValue t) override;
 
   Class_ID ClassID() override { return BITMAP_TEXTURE_CLASS_ID; }
   std::string GetClassName() override { return "Bitmap"; }

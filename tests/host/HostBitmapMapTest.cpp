@@ -55,7 +55,7 @@ TEST(HostBitmapMap, ReloadReadsTheFileAgainEvenUnderTheSameName) {
   writePng(flat(2, 2, 0.0f, 0.0f, 1.0f), dir / "swap.png", PngDepth::Eight);
   bitmap.update();
   EXPECT_EQ(bitmap.at(1, 1), AColor(1, 0, 0, 1));  // unchanged name: not read again
-  bitmap.map->ReloadBitmapAndUpdate();
+  static_cast<Texmap*>(bitmap.map)->ReloadFile();
   EXPECT_EQ(bitmap.at(1, 1), AColor(0, 0, 1, 1));
 }
 
@@ -123,7 +123,7 @@ TEST(HostBitmapMap, LargeFootprintAveragesAndBlurWidensIt) {
   EXPECT_NEAR(bitmap.at(1, 1).r, 0.5f, 1e-6f);
   // Blur 4 widens it to 8 texels around texel position 3, clamped to the picture: texels 0..6,
   // three of them white.
-  bitmap.map->SetBlur(4.0f, 0);
+  static_cast<Texmap*>(bitmap.map)->SetCoordinateBlur(4.0f, 0);
   bitmap.update();
   EXPECT_EQ(bitmap.coords().GetFloat(zelkan::host::kCoordBlur), 4.0f);
   EXPECT_NEAR(bitmap.at(1, 1).r, 3.0f / 7.0f, 1e-6f);
