@@ -5,10 +5,20 @@
 
 #include "host/bitmap/HostBitmapMap.h"
 #include "maps/LibraryModule.h"
+#include "maps/distortion/ZelkanDistortionClassDesc.h"
+#include "maps/gradient/ZelkanGradientClassDesc.h"
 #include "maps/noise/ZelkanNoiseClassDesc.h"
+#include "maps/tile/ZelkanTileClassDesc.h"
+#include "maps/varion/VarionClassDesc.h"
+#include "maps/wood/ZelkanWoodClassDesc.h"
+#include "resources/DistortionStrings.h"
 #include "resources/FrameStrings.h"
+#include "resources/GradientStrings.h"
 #include "resources/MappingStrings.h"
 #include "resources/NoiseStrings.h"
+#include "resources/TileStrings.h"
+#include "resources/VarionStrings.h"
+#include "resources/WoodStrings.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/StringTable.h"
@@ -38,7 +48,10 @@ void attachLinkedMapModule() {
 void registerHostClasses() {
   attachLinkedMapModule();
   ClassFactory& factory = GetCOREInterface()->GetClassFactory();
-  for (ClassDesc2* cd : {GetHostBitmapMapDesc(), static_cast<ClassDesc2*>(GetZelkanNoiseDesc())}) {
+  ClassDesc2* const classes[] = {
+      GetHostBitmapMapDesc(),    GetZelkanNoiseDesc(),    GetZelkanWoodDesc(), GetZelkanTileDesc(),
+      GetZelkanDistortionDesc(), GetZelkanGradientDesc(), GetVarionDesc()};
+  for (ClassDesc2* cd : classes) {
     if (factory.Find(cd->SuperClassID(), cd->ClassID()) == nullptr) factory.Register(cd);
   }
 }
