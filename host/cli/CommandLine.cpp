@@ -57,8 +57,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   try {
-    registerHostClasses();
+    // A loaded library's classes come first; the linked ones fill in the classes it lacks.
     for (const std::string& plugin : plugins) loadPlugin(plugin);
+    registerHostClasses();
     if (renderApp->parsed()) render.run(context);
     if (bakeApp->parsed()) bake.run(context);
     if (galleryApp->parsed()) gallery.run(context);

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <set>
+
 #include "host/core/InputError.h"
 #include "host/core/Warnings.h"
 #include "host/scene/MapClasses.h"
@@ -20,6 +22,12 @@ constexpr int kMaxClassesPerLibrary = 10000;
 template <typename Function>
 Function exported(void* library, const char* name) {
   return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// The descriptors registered from libraries, as opposed to those built into the host.
+std::set<ClassDesc2*>& pluginClasses() {
+  static std::set<ClassDesc2*> classes;
+  return classes;
 }
 
 }  // namespace
@@ -55,12 +63,18 @@ LoadedPlugin loadPlugin(const std::filesystem::path& path) {
   for (int i = 0; i < classes; ++i) {
     ClassDesc2* cd = classAt(i);
     if (cd == nullptr) continue;
-    if (factory.Register(cd)) {
-      loaded.classes.push_back(cd);
-    } else {
+    ClassDesc2* known = factory.Find(cd->SuperClassID(), cd->ClassID());
+    if (known == cd) continue;  // the same library named twice
+    if (known != nullptr && pluginClasses().count(known) != 0) {
       warn(file + ": class " + classNameOf(*cd) +
-           " is already known; the library's copy is not used");
+           " already came from another library; this library's copy is not used");
+      continue;
     }
+    // A library loaded on purpose takes the place of the class the host has built in.
+    if (known != nullptr) factory.Unregister(known);
+    factory.Register(cd);
+    pluginClasses().insert(cd);
+    loaded.classes.push_back(cd);
   }
   return loaded;
 }
