@@ -10,6 +10,7 @@
 #include "resources/MappingDialog.h"
 #include "resources/NoiseDialogs.h"
 #include "resources/TextureOutputDialog.h"
+#include "resources/TileDialogs.h"
 #include "resources/VarionDialog.h"
 #include "resources/WoodDialogs.h"
 
@@ -27,6 +28,8 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kDistortionParamsDialog,
     &kVarionParamsDialog,
     &kGradientParamsDialog,
+    &kTileParamsDialog,
+    &kTileMapParamsDialog,
 };
 
 std::vector<const DialogLayout*>& registeredLayouts() {
