@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/plugin/ClassTable.h"
+#include "tests/plugin/PluginModule.h"
+
+namespace {
+
+struct HostRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The host program's exit status and output for the arguments.
+HostRun runHost(const std::string& arguments) {
+  HostRun run;
+  // Its own file for the error output: test programs run side by side.
+  std::string errFile = ::testing::TempDir() + "plugin_host_err_XXXXXX";
+  const int fd = mkstemp(errFile.data());
+  if (fd < 0) return run;
+  close(fd);
+  const std::string command =
+      "'" + std::string(ZELKAN_HOST_PROGRAM) + "' " + arguments + " 2>'" + errFile + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> chunk{};
+  while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  std::remove(errFile.c_str());
+  return run;
+}
+
+std::string plugin(const std::string& path) { return "--plugin '" + path + "' "; }
+
+// The lines of text, each split at white space.
+std::vector<std::vector<std::string>> words(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    lines.emplace_back(std::istream_iterator<std::string>(fields),
+                       std::istream_iterator<std::string>());
+  }
+  return lines;
+}
+
+std::vector<std::string> listing(const ClassRow& row) {
+  std::vector<std::string> line{row.className, row.internalName};
+  if (row.composite) {
+    line.push_back("Compositors");
+  } else {
+    line.insert(line.end(), {"3D", "Maps"});
+  }
+  return line;
+}
+
+TEST(HostProgram, ListsEveryClassOfALoadedLibrary) {
+  const HostRun run = runHost(plugin(kNoiseEveryClassLibrary) + "describe");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto lines = words(run.out);
+  for (const ClassRow& row : kEveryClass) {
+    EXPECT_NE(std::ranges::find(lines, listing(row)), lines.end()) << row.className << " in\n"
+                                                                   << run.out;
+  }
+}
+
+// Loading a library again finds every class of it registered by the first load.
+TEST(HostProgram, RegistersTheClassesOfTheLibraryLoadedFirst) {
+  const HostRun run =
+      runHost(plugin(kNoiseEveryClassLibrary) + plugin(kNoiseEveryClassLibrary) + "describe");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const ClassRow& row : kEveryClass) {
+    const std::string known = std::string("class ") + row.className + " ";
+    EXPECT_NE(run.err.find(known), std::string::npos) << known << " in\n" << run.err;
+  }
+}
+
+TEST(HostProgram, DescribesTheClassOfTheReleaseLibrary) {
+  const HostRun run = runHost(plugin(kNoiseLibrary) + "describe Pellion");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("Pellion (internal name Pellion)\n"
+                          "  class id (0x55c6d763, 0xc637bb2e), category Compositors\n",
+                          0),
+            0u)
+      << run.out;
+}
+
+struct ClassCase {
+  const char* name;
+  const char* identity;
+};
+
+class HostDescribeTest : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(HostDescribeTest, DescribesALoadedClass) {
+  const HostRun run = runHost(plugin(kNoiseEveryClassLibrary) + "describe " + GetParam().name);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind(GetParam().identity, 0), 0u) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, HostDescribeTest,
+    ::testing::Values(ClassCase{"ZelkanWood",
+                                "ZelkanWood (internal name ZelkanWood)\n"
+                                "  class id (0x2bf7396b, 0x783d8f00), category 3D Maps\n"},
+                      ClassCase{"ZelkanMapping",
+                                "ZelkanMapping (internal name ZelkanMapping)\n"
+                                "  class id (0x2fb3e417, 0x7d47fd34), category 3D Maps\n"},
+                      ClassCase{"Pellion",
+                                "Pellion (internal name Pellion)\n"
+                                "  class id (0x55c6d763, 0xc637bb2e), category Compositors\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
