@@ -3,7 +3,9 @@
 
 Reads Google Benchmark JSON on standard input and prints, for every case measured both as
 Ours/<case> and as Peer_<peer>/<case>, the time per sample of each side and how many times
-faster ours is. With repetitions, the medians are compared.
+faster ours is: CPU time per sample, or wall time for cases measured in real time (the
+threaded ones), which keeps the ratio steady on a machine shared with other work. With
+repetitions, the medians are compared.
 
   noise_bench --benchmark_format=json --benchmark_repetitions=5 | bench/ratios.py
 """
@@ -17,12 +19,13 @@ def times(benchmarks):
     plain, medians = {}, {}
     for b in benchmarks:
         scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        t = b["real_time"] * scale
+        name = b.get("run_name", b["name"])
+        t = (b["real_time"] if "/real_time" in name else b["cpu_time"]) * scale
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
-                medians[b["run_name"]] = t
+                medians[name] = t
         else:
-            plain.setdefault(b.get("run_name", b["name"]), t)
+            plain.setdefault(name, t)
     plain.update(medians)
     return plain
 
