@@ -71,7 +71,7 @@ Texmap* Varion::GetSubTexmap(int i) {
 
 ReferenceTarget* Varion::GetReference(int i) {
   if (i == kRefBlock) return block_;
-  Texmap* entry = GetSubTexmap(i - kFirstEntryRef);
+  Texmap* entry = GetSubTexmap(i - kRefFirstEntry);
   return entry && !entry->GetName().empty() ? entry : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "maps/varion/VarionAdjust.h"
+#include "maps/varion/VarionParams.h"
 #include "maps/varion/VarionRandom.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/Texmap.h"
@@ -52,7 +53,7 @@ class Varion : public Texmap, public RenderListener {
   int NumSubTexmaps() override { return static_cast<int>(mapList_.size()); }
   Texmap* GetSubTexmap(int i) override;
 
-  int NumRefs() override { return kFirstEntryRef + NumSubTexmaps(); }
+  int NumRefs() override { return varionmap::kRefFirstEntry + NumSubTexmaps(); }
   // An entry whose name is empty is reported as none.
   ReferenceTarget* GetReference(int i) override;
   void SetReference(int i, ReferenceTarget* target) override;
@@ -82,10 +83,10 @@ class Varion : public Texmap, public RenderListener {
  protected:
   // A map whose blocks, clones and texts come from desc.
   explicit Varion(ClassDesc2* desc);
+  // The copy of the list's entries, for a library whose references and slots write it.
+  std::vector<Texmap*>& MapList() { return mapList_; }
 
  private:
-  static constexpr int kFirstEntryRef = 1;
-
   // Copies the non-empty entries of "submaps".
   void readMapList(TimeValue t);
   void readParams(TimeValue t, Interval& valid);
