@@ -1,0 +1,40 @@
+// Image files as the host's bitmap map reads them: the input is written to a file of this
+// process and read back, the format told apart by its first bytes (PNG, JPEG or EXR). A file
+// the host cannot take must end in an InputError; anything else escaping, and every crash, is
+// a finding.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "host/core/InputError.h"
+#include "host/image/ImageFiles.h"
+
+namespace {
+
+const std::filesystem::path& inputPath() {
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zelkan-image-fuzz-" + std::to_string(getpid()));
+  return path;
+}
+
+void writeInput(const uint8_t* data, size_t size) {
+  FILE* file = std::fopen(inputPath().c_str(), "wb");
+  if (file == nullptr) __builtin_trap();
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  if (std::fclose(file) != 0 || !written) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  writeInput(data, size);
+  try {
+    zelkan::host::readImage(inputPath());
+  } catch (const zelkan::host::InputError&) {
+  }
+  return 0;
+}
