@@ -108,6 +108,9 @@ TEST_F(DistortionLifecycleTest, OnlyMainBlockChangesDiscardTheViewportTexture) {
   Main()->SetValue(p_distortionStr, 0, 0.5f);
   EXPECT_EQ(maker.deleted, 1);
   EXPECT_NE(map->GetActiveTexHandle(0, maker), first);
+  // The handle belongs to the maker, which goes before the map does.
+  map->ActivateTexDisplay(false);
+  EXPECT_EQ(maker.deleted, 2);
 }
 
 // Each slot refreshes the control of its own parameter.
