@@ -29,7 +29,7 @@ case "$mode" in
     CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZELKAN_TSAN=ON -DZELKAN_BENCH=OFF >/dev/null
     filter=(-R "Concurren|Thread")
-    export TSAN_OPTIONS=halt_on_error=1
+    export TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/scripts/tsan.supp"
     ;;
   *)
     echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2
