@@ -69,3 +69,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, EveryClassTest,
                          ::testing::Range(0, static_cast<int>(kEveryClass.size())));
 
 }  // namespace
+
+namespace {
+
+// The release build hands out the multi-texture map alone.
+TEST(ReleaseLibrary, HandsOutTheMultiTextureMapAlone) {
+  PluginModule library{kNoiseLibrary};
+  ASSERT_TRUE(library.loaded());
+  EXPECT_EQ(library.numberClasses(), 1);
+  ClassDesc2* cd = library.classDesc(0);
+  ASSERT_NE(cd, nullptr);
+  EXPECT_EQ(library.classDesc(0), cd);
+  EXPECT_STREQ(cd->ClassName(), kVarionRow.className);
+  EXPECT_EQ(cd->ClassID(), Class_ID(kVarionRow.classIdA, kVarionRow.classIdB));
+  EXPECT_EQ(cd->Category(), TEXMAP_CAT_COMP);
+  for (int i : {1, 5, -1}) EXPECT_EQ(library.classDesc(i), nullptr) << "index " << i;
+}
+
+}  // namespace

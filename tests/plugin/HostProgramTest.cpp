@@ -102,6 +102,17 @@ TEST(HostProgram, DescribesTheClassOfTheReleaseLibrary) {
       << run.out;
 }
 
+// The standalone library's map shows its parameters with that library's texts.
+TEST(HostProgram, DescribesTheMapOfTheStandaloneLibrary) {
+  const HostRun run = runHost(plugin(ZELKAN_MODULE_Varion12000) + "describe Pellion");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* shown :
+       {"shown as \"Seed\"", "shown as \"Submaps\"", "shown as \"General Saturation\""}) {
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown << " in\n" << run.out;
+  }
+}
+
 struct ClassCase {
   const char* name;
   const char* identity;
