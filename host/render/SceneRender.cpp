@@ -17,6 +17,21 @@ void updateMapTree(Texmap& map, TimeValue t) {
   map.Update(t, valid);
 }
 
+// A render outside the material editor, announced to the maps that listen (they leave their
+// preview behaviour for it) from before their update until the picture is done.
+class RenderAnnouncement {
+ public:
+  explicit RenderAnnouncement(TimeValue t) : t_(t) {
+    GetCOREInterface()->BroadcastRenderBegin(t_, 0);
+  }
+  ~RenderAnnouncement() { GetCOREInterface()->BroadcastRenderEnd(t_); }
+  RenderAnnouncement(const RenderAnnouncement&) = delete;
+  RenderAnnouncement& operator=(const RenderAnnouncement&) = delete;
+
+ private:
+  TimeValue t_;
+};
+
 }  // namespace
 
 Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
@@ -44,6 +59,7 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
   view.filtering = settings.filtering;
   view.width = settings.width;
   view.height = settings.height;
+  const RenderAnnouncement announcement(t);
   updateMapTree(*map, t);
   return renderOnObject(*map, view, aov, options);
 }
@@ -51,6 +67,7 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
 Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options) {
   Texmap* map = scene.map();
   if (map == nullptr) throw std::logic_error("a scene without a map cannot bake");
+  const RenderAnnouncement announcement(settings.time);
   updateMapTree(*map, settings.time);
   return bakeTexture(*map, settings, options);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "UvwColorMap.h"
 #include "host/render/ObjectRender.h"
@@ -8,6 +10,7 @@
 #include "host/render/TextureBake.h"
 #include "host/scene/Plane.h"
 #include "host/scene/Sphere.h"
+#include "sdk/CoreInterface.h"
 #include "sdk/Node.h"
 #include "sdk/Reference.h"
 
@@ -183,6 +186,35 @@ TEST(SceneRender, ParticleSceneTellsMapsWhichParticleIsShaded) {
   // On the plain sphere there is no particle system.
   scene.render.object = "sphere";
   EXPECT_EQ(zelkan::host::renderScene(scene, 0, Aov::Color, threads(2)).at(16, 16).r, -1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Records the render notifications and whether the map was updated in between.
+class RenderRecorder : public RenderListener {
+ public:
+  void RenderBegin(TimeValue t, uint32_t flags) override {
+    events.push_back("begin " + std::to_string(t) + " flags " + std::to_string(flags));
+  }
+  void RenderEnd(TimeValue t) override { events.push_back("end " + std::to_string(t)); }
+  std::vector<std::string> events;
+};
+
+TEST(SceneRender, RendersAndBakesAreAnnouncedAsRendersOutsideTheEditor) {
+  zelkan::host::Scene scene;
+  scene.render.width = scene.render.height = 4;
+  scene.setMap(std::make_unique<ReferenceHolder>(new UvwColorMap));
+  RenderRecorder recorder;
+  GetCOREInterface()->RegisterRenderListener(&recorder);
+  zelkan::host::renderScene(scene, 320, Aov::Color, threads(1));
+  BakeSettings bake = bakeOf(2, 2, Aov::Color);
+  bake.time = 160;
+  zelkan::host::bakeScene(scene, bake, threads(1));
+  GetCOREInterface()->UnregisterRenderListener(&recorder);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"begin 320 flags 0", "end 320",
+                                                       "begin 160 flags 0", "end 160"}));
 }
 
 }  // namespace
