@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang++ with AddressSanitizer + UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs each for a bounded time from a scratch copy of its seed corpus
-# fuzz/corpus/<target>/. Fails on any crash, leak, sanitizer report, hang or memory blow-up,
+# fuzz/corpus/<target>/, with the dictionary fuzz/<target>.dict where there is one. Fails on any crash, leak, sanitizer report, hang or memory blow-up,
 # keeping the input that caused it in build-fuzz/findings/.
 #   scripts/fuzz.sh [SECONDS]   run time per target, default 60
 set -euo pipefail
@@ -27,9 +27,11 @@ for program in "$dir"/fuzz/*_fuzz; do
   corpus="$scratch/$target"
   mkdir -p "$corpus"
   cp fuzz/corpus/"$target"/* "$corpus"/
+  options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560
+    -artifact_prefix="$findings/$target-" -print_final_stats=1)
+  [ -f fuzz/"$target".dict ] && options+=(-dict=fuzz/"$target".dict)
   log="$scratch/$target.log"
-  if ! "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
-    -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" </dev/null >"$log" 2>&1; then
+  if ! "$program" "${options[@]}" "$corpus" </dev/null >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz: $target failed; the input is in $findings/" >&2
     exit 1
