@@ -1,6 +1,7 @@
 #include "maps/tile/TileCache.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "maps/tile/BondPresets.h"
 #include "maps/tile/TileIds.h"
@@ -9,6 +10,13 @@
 namespace tilemap {
 namespace {
 
+// A main-block parameter and the cached field update copies it into.
+struct CacheRead {
+  ParamID id;
+  std::variant<float TileCache::*, int TileCache::*, bool TileCache::*> field;
+};
+
+// In the order update reads them.
 // clang-format off
 constexpr CacheRead kCacheReads[] = {
     {p_map1Enabled, &TileCache::map1Enabled},
@@ -81,8 +89,6 @@ constexpr int kCustomStyle = 0;
 constexpr int kFirstPresetStyle = 2;
 
 }  // namespace
-
-std::span<const CacheRead> CacheReads() { return kCacheReads; }
 
 TileCache ReadTileCache(IParamBlock2& main, TimeValue t, Interval& valid) {
   TileCache c;

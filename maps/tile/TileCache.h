@@ -1,12 +1,10 @@
 #pragma once
 
-#include <span>
-#include <variant>
+#include <string_view>
 
 #include "maps/tile/BondPattern.h"
 #include "maps/tile/TileParams.h"
 #include "sdk/Interval.h"
-#include "sdk/ParamBlock2Desc.h"
 
 class IParamBlock2;
 
@@ -24,15 +22,6 @@ struct TileCache : TileParams {
   bool map2Enabled = true;
   bool map3Enabled = true;
 };
-
-// A main-block parameter and the cached field update copies it into.
-struct CacheRead {
-  ParamID id;
-  std::variant<float TileCache::*, int TileCache::*, bool TileCache::*> field;
-};
-
-// In the order update reads them.
-std::span<const CacheRead> CacheReads();
 
 // Reads every cached value of main at t, narrowing valid, then converts the variations and the
 // random angle and derives the sizes and switches of the tile record.

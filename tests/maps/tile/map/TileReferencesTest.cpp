@@ -96,6 +96,39 @@ TEST_F(TileReferencesTest, RequirementsFollowTheMappingType) {
   }
 }
 
+// Changes of the main and coordinate blocks discard the viewport texture; changes of the
+// radius map block keep it.
+TEST_F(TileReferencesTest, MainAndCoordinateChangesDiscardTheViewportTexture) {
+  class Maker : public TexHandleMaker {
+   public:
+    int Size() override { return 2; }
+    TexHandle* CreateHandle(const ViewportImage&) override {
+      class Handle : public TexHandle {
+       public:
+        explicit Handle(int n) : n_(n) {}
+        uintptr_t GetHandle() override { return static_cast<uintptr_t>(n_); }
+        void DeleteThis() override { delete this; }
+
+       private:
+        int n_;
+      };
+      return new Handle(++made);
+    }
+    int made = 0;
+  } maker;
+  map->GetActiveTexHandle(0, maker);
+  ASSERT_EQ(maker.made, 1);
+  ParamMaps()->SetValue(p_bmap1Enabled, 0, false);
+  map->GetActiveTexHandle(0, maker);
+  EXPECT_EQ(maker.made, 1);
+  Main()->SetValue(p_pattern, 0, "0,1,3");
+  map->GetActiveTexHandle(0, maker);
+  EXPECT_EQ(maker.made, 2);
+  Coords()->SetValue(xyz_offset_x, 0, 0.5f);
+  map->GetActiveTexHandle(0, maker);
+  EXPECT_EQ(maker.made, 3);
+}
+
 TEST(TileClassDesc, AnswersItsClassIdentity) {
   AttachLibrary();
   ZelkanTileClassDesc* cd = GetZelkanTileDesc();
