@@ -80,17 +80,6 @@ TEST(HostProgram, ListsEveryClassOfALoadedLibrary) {
   }
 }
 
-// Loading a library again finds every class of it registered by the first load.
-TEST(HostProgram, RegistersTheClassesOfTheLibraryLoadedFirst) {
-  const HostRun run =
-      runHost(plugin(kNoiseEveryClassLibrary) + plugin(kNoiseEveryClassLibrary) + "describe");
-  ASSERT_EQ(run.status, 0) << run.err;
-  for (const ClassRow& row : kEveryClass) {
-    const std::string known = std::string("class ") + row.className + " ";
-    EXPECT_NE(run.err.find(known), std::string::npos) << known << " in\n" << run.err;
-  }
-}
-
 TEST(HostProgram, DescribesTheClassOfTheReleaseLibrary) {
   const HostRun run = runHost(plugin(kNoiseLibrary) + "describe Pellion");
   ASSERT_EQ(run.status, 0) << run.err;

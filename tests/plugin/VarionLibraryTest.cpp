@@ -157,6 +157,8 @@ class VarionLibraryMapTest : public ::testing::Test {
   IParamBlock2* block() { return map->GetParamBlock(0); }
 
   void fill() {
+    entries = {new FlatMap(AColor(1.0f, 0.0f, 0.0f)), new FlatMap(AColor(0.0f, 1.0f, 0.0f)),
+               new FlatMap(AColor(0.0f, 0.0f, 1.0f))};
     for (Texmap* entry : entries) block()->Append(0, entry);
     Interval valid = FOREVER;
     map->Update(0, valid);
@@ -165,9 +167,7 @@ class VarionLibraryMapTest : public ::testing::Test {
   PluginModule library{kBuilds[2].path};
   ReferenceHolder holder;
   Texmap* map = nullptr;
-  std::vector<Texmap*> entries = {new FlatMap(AColor(1.0f, 0.0f, 0.0f)),
-                                  new FlatMap(AColor(0.0f, 1.0f, 0.0f)),
-                                  new FlatMap(AColor(0.0f, 0.0f, 1.0f))};
+  std::vector<Texmap*> entries;
 };
 
 TEST_F(VarionLibraryMapTest, ThreeMapsGiveFourSubAnimatables) {
