@@ -135,6 +135,9 @@ void ZelkanGradient::removeKey(int number) {
 }
 
 void ZelkanGradient::keySelected() {
+  // The "Key parameters" group shows the new selection, or greys without one.
+  mirrorSelectedKey(now());
+  EnableControls();
   if (IParamMap2* rollout = OpenRollout(kMainBlock)) rollout->Invalidate(p_keyTex);
 }
 

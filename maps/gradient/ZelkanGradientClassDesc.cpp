@@ -2,6 +2,7 @@
 
 #include "maps/LibraryModule.h"
 #include "maps/gradient/GradientBlocks.h"
+#include "maps/gradient/GradientControl.h"
 #include "maps/gradient/GradientParams.h"
 #include "maps/gradient/ZelkanGradient.h"
 #include "resources/GradientStrings.h"
@@ -30,5 +31,7 @@ ZelkanGradientClassDesc* GetZelkanGradientDesc() {
   static XYZ_Desc coords(&desc, kRefCoords, kCoordBlock, 0, 1, 1, 1, RolloutState::Closed);
   static GradientMainDesc main(&desc);
   static ZelkanCurveDesc curve(&desc, kRefCurveBlock, kRefCurve);
+  // Every rollout belongs to a map the descriptor made: its key editor's class comes first.
+  registerGradientControl();
   return &desc;
 }
