@@ -1,10 +1,12 @@
-// Scene files: the input is read as a scene and, when it loads, rendered as a tiny picture on
-// one thread. A scene the host cannot take must end in an InputError; anything else escaping,
-// and every crash, is a finding.
+// Scene files: the input is read as a scene and, when it loads, saved and read back, then
+// rendered as a tiny picture on one thread. A scene the host cannot take must end in an
+// InputError; anything else escaping, a saved scene that does not load, and every crash are
+// findings.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +40,16 @@ std::filesystem::path makeAssetDirectory() {
   return directory;
 }
 
+// What the host saves of a loaded scene loads again.
+void reload(const Scene& scene) {
+  try {
+    parseScene(sceneJson(scene).dump(2), "saved.json");
+  } catch (const InputError& e) {
+    std::fprintf(stderr, "the saved scene does not load: %s\n", e.what());
+    __builtin_trap();
+  }
+}
+
 void render(Scene& scene) {
   scene.render.width = kPictureSide;
   scene.render.height = kPictureSide;
@@ -60,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
     Scene scene = parseScene(text, "fuzz.json");
+    reload(scene);
     render(scene);
   } catch (const InputError&) {
   }
