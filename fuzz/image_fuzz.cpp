@@ -1,12 +1,13 @@
 // Image files as the host's bitmap map reads them: the input is written to a file of this
 // process and read back, the format told apart by its first bytes (PNG, JPEG or EXR). A file
 // the host cannot take must end in an InputError; anything else escaping, and every crash, is
-// a finding.
+// a finding. The file goes when the run ends.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,11 @@ const std::filesystem::path& inputPath() {
   return path;
 }
 
+void removeInput() {
+  std::error_code error;
+  std::filesystem::remove(inputPath(), error);
+}
+
 void writeInput(const uint8_t* data, size_t size) {
   FILE* file = std::fopen(inputPath().c_str(), "wb");
   if (file == nullptr) __builtin_trap();
@@ -29,6 +35,12 @@ void writeInput(const uint8_t* data, size_t size) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  inputPath();  // made before the exit handler is registered, so it outlives the handler
+  std::atexit(removeInput);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeInput(data, size);

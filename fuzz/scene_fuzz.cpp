@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,18 +27,29 @@ using namespace zelkan::host;
 constexpr int kPictureSide = 4;
 
 // Relative bitmap names are found in a directory of this process holding "tiny.png", a 2 x 2
-// picture, so that scenes naming it load a real image.
-std::filesystem::path makeAssetDirectory() {
-  const std::filesystem::path directory =
+// picture, so that scenes naming it load a real image. The directory goes when the run ends.
+const std::filesystem::path& assetDirectory() {
+  static const std::filesystem::path directory =
       std::filesystem::temp_directory_path() / ("zelkan-scene-fuzz-" + std::to_string(getpid()));
+  return directory;
+}
+
+void removeAssetDirectory() {
+  std::error_code error;
+  std::filesystem::remove_all(assetDirectory(), error);
+}
+
+void makeAssetDirectory() {
+  const std::filesystem::path& directory = assetDirectory();
   std::filesystem::create_directories(directory);
+  std::atexit(removeAssetDirectory);
   Image tiny(2, 2);
   tiny.at(0, 0) = {1.0f, 0.0f, 0.0f, 1.0f};
   tiny.at(1, 0) = {0.0f, 1.0f, 0.0f, 1.0f};
   tiny.at(0, 1) = {0.0f, 0.0f, 1.0f, 0.5f};
   tiny.at(1, 1) = {1.0f, 1.0f, 1.0f, 0.0f};
   writePng(tiny, directory / "tiny.png", PngDepth::Eight);
-  return directory;
+  setAssetDirectory(directory);
 }
 
 // What the host saves of a loaded scene loads again.
@@ -64,7 +76,7 @@ void render(Scene& scene) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   registerHostClasses();
   setWarningSink([](const std::string&) {});
-  setAssetDirectory(makeAssetDirectory());
+  makeAssetDirectory();
   return 0;
 }
 
