@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "noise/CellularNoise.h"
 #include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
@@ -14,7 +16,7 @@
 namespace NoiseLib {
 
 // Doubled 256-entry permutation: every index 0..511 is valid without masking.
-extern const unsigned char noisePermutation[512];
+extern const std::array<unsigned char, 512> noisePermutation;
 
 // Ranks (0..3) of x, y, z, w for each 4D simplex comparison code; unused codes hold zeros.
 extern const unsigned char simplexTraversal[64][4];
