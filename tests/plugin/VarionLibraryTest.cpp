@@ -232,3 +232,30 @@ TEST_F(VarionLibraryMapTest, SettingASlotPastTheListDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing passes between the two libraries: loaded together, each shows its own texts.
+TEST(VarionLibraries, KeepTheirOwnTextsBesideTheZelkanNoiseLibrary) {
+  PluginModule standalone{ZELKAN_MODULE_Varion12000};
+  PluginModule noise{kNoiseLibrary};
+  ASSERT_TRUE(standalone.loaded());
+  ASSERT_TRUE(noise.loaded());
+  ClassDesc2* own = standalone.classDesc(0);
+  ClassDesc2* other = noise.classDesc(0);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(own, other);
+  EXPECT_EQ(own->ClassID(), other->ClassID());
+  EXPECT_NE(own->HInstance(), other->HInstance());
+  const auto seedText = [](ClassDesc2* cd) {
+    const ParamBlockDesc2* desc = cd->GetParamBlockDesc(0);
+    return desc->Text(desc->FindParam("seed")->display);
+  };
+  EXPECT_EQ(seedText(own), "Seed");
+  EXPECT_EQ(seedText(other), "Random seed");
+  EXPECT_EQ(standalone.description(), nullptr);
+  EXPECT_STREQ(noise.description(), "Zelkan's Noise Map");
+}
+
+}  // namespace
