@@ -61,12 +61,10 @@ void pressLeft(HWND window, GradientKeys& keys, int x, int y, bool alt) {
   }
   if (entry < 0) return;
   const int number = keys.numbers[static_cast<size_t>(entry)];
+  const int centre = columnOfPosition(layout, keys.positions[static_cast<size_t>(entry)]);
   if (number != keys.selected) selectKey(keys, number);
   // The end keys are used at 0 and 1 wherever they are stored: they are not dragged.
-  if (number >= 2) {
-    const int centre = columnOfPosition(layout, keys.positions[static_cast<size_t>(entry)]);
-    beginDrag(window, number, x, x - centre);
-  }
+  if (number >= 2) beginDrag(window, number, x, x - centre);
 }
 
 void openMenu(HWND window, GradientKeys& keys, int x, int y) {
