@@ -51,9 +51,18 @@ std::string parseFailure(const nlohmann::json::exception& e) {
 
 Scene parseScene(const std::string& text, const std::string& file) {
   const JsonInput in(file);
+  const Json::parser_callback_t refuseDeepNesting = [&in](int depth, Json::parse_event_t event,
+                                                          Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxSceneNesting) {
+      in.fail("", "values nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
+    }
+    return true;
+  };
   Json document;
   try {
-    document = Json::parse(text);
+    document = Json::parse(text, refuseDeepNesting);
   } catch (const nlohmann::json::exception& e) {
     in.fail("", parseFailure(e));
   }

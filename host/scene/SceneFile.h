@@ -10,6 +10,9 @@ namespace zelkan::host {
 
 // Scene files hold at most this many bytes.
 inline constexpr std::uintmax_t kMaxSceneFileBytes = 64u << 20;
+// Values in a scene file nest at most this deep; deeper ones are refused while the text is read,
+// before anything recurses into them.
+inline constexpr int kMaxSceneNesting = 1000;
 
 // Reads a scene file (format in docs/scenes.md) and makes its directory the one relative file
 // names in it are found in. Throws InputError naming the file, the JSON path and the rule for

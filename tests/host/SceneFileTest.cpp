@@ -303,6 +303,33 @@ TEST_F(SceneFile, DeepNestingIsRefusedNotRecursedWithoutEnd) {
   }
 }
 
+// {"render": [[[...]]], "map": null} with the arrays nested `levels` deep below the top object.
+std::string sceneWithNestedRender(int levels) {
+  return R"({"render": )" + std::string(size_t(levels), '[') + std::string(size_t(levels), ']') +
+         R"(, "map": null})";
+}
+
+// Values nested 100000 deep once overflowed the stack while the parsed document was copied;
+// they are refused while the text is read. Nesting up to the limit is read on.
+TEST_F(SceneFile, ValuesNestedBeyondTheLimitAreRefusedWhileReading) {
+  const int limit = zelkan::host::kMaxSceneNesting;
+  for (const int levels : {100000, limit}) {
+    try {
+      zelkan::host::parseScene(sceneWithNestedRender(levels), "nested.json");
+      FAIL() << levels;
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.place(), "") << levels;
+      EXPECT_EQ(e.rule(), "values nest deeper than " + std::to_string(limit) + " levels") << levels;
+    }
+  }
+  try {
+    zelkan::host::parseScene(sceneWithNestedRender(limit - 1), "nested.json");
+    FAIL();
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.place(), "$.render") << e.what();
+  }
+}
+
 TEST_F(SceneFile, FileProblemsNameTheFile) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir / "folder.json");
