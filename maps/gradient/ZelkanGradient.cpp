@@ -42,6 +42,8 @@ void ZelkanGradient::mirrorSelectedKey(TimeValue t) {
   IParamMap2* rollout = OpenRollout(kMainBlock);
   if (!main || !rollout || !keys_.hasSelection()) return;
   const int key = keys_.selected;
+  // A selection the stored lists no longer hold (they shrank since the last rebuild) shows nothing.
+  if (key >= main->Count(p_colors) || key >= main->Count(p_positions)) return;
   const Color color(main->GetAColor(p_colors, t, key));
   const float position = main->GetFloat(p_positions, t, key);
   // Only changed values are written: each write empties the validity again.
