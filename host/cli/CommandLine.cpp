@@ -9,6 +9,7 @@
 #include "host/cli/CommandContext.h"
 #include "host/cli/DescribeCommand.h"
 #include "host/cli/GalleryCommand.h"
+#include "host/cli/KeysCommand.h"
 #include "host/cli/RenderCommand.h"
 #include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
@@ -40,13 +41,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   GalleryCommand gallery;
   DescribeCommand describe;
   SaveCommand save;
+  KeysCommand keys;
   CLI::App *renderApp = nullptr, *bakeApp = nullptr, *galleryApp = nullptr, *describeApp = nullptr,
-           *saveApp = nullptr;
+           *saveApp = nullptr, *keysApp = nullptr;
   render.addTo(app, renderApp);
   bake.addTo(app, bakeApp);
   gallery.addTo(app, galleryApp);
   describe.addTo(app, describeApp);
   save.addTo(app, saveApp);
+  keys.addTo(app, keysApp);
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -65,6 +68,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (galleryApp->parsed()) gallery.run(context);
     if (describeApp->parsed()) describe.run(context);
     if (saveApp->parsed()) save.run(context);
+    if (keysApp->parsed()) keys.run(context);
   } catch (const InputError& e) {
     err << "zelkan: error: " << e.what() << "\n";
     return kFailure;
