@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "resources/CurveDialog.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-// One entry per dialog data file of resources/, added with the dialog.
+// One entry per module-less dialog data file of resources/, added with the dialog.
+// clang-format off
 constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kTextureOutputDialog,
     &kCurveDialogLayout,
@@ -31,13 +33,33 @@ constexpr std::initializer_list<const DialogLayout*> kShippedLayouts = {
     &kTileParamsDialog,
     &kTileMapParamsDialog,
 };
+// clang-format on
 
-std::vector<const DialogLayout*>& registeredLayouts() {
-  static std::vector<const DialogLayout*> layouts;
+using Layouts = std::vector<const DialogLayout*>;
+
+Layouts& registeredLayouts() {
+  static Layouts layouts;
   return layouts;
 }
 
+std::unordered_map<HINSTANCE, Layouts>& moduleLayouts() {
+  static std::unordered_map<HINSTANCE, Layouts> layouts;
+  return layouts;
+}
+
+const DialogLayout* findOwnLayout(HINSTANCE module, int dialogId) {
+  const auto own = moduleLayouts().find(module);
+  if (own == moduleLayouts().end()) return nullptr;
+  const auto it = std::ranges::find(own->second, dialogId, &DialogLayout::id);
+  return it != own->second.end() ? *it : nullptr;
+}
+
 }  // namespace
+
+const DialogLayout* findDialogLayout(HINSTANCE module, int dialogId) {
+  if (const DialogLayout* own = findOwnLayout(module, dialogId)) return own;
+  return findDialogLayout(dialogId);
+}
 
 const DialogLayout* findDialogLayout(int dialogId) {
   const auto& registered = registeredLayouts();
@@ -52,6 +74,12 @@ const DialogLayout* findDialogLayout(int dialogId) {
   }
   return nullptr;
 }
+
+void RegisterModuleDialogs(HINSTANCE module, std::span<const DialogLayout* const> layouts) {
+  moduleLayouts()[module].assign(layouts.begin(), layouts.end());
+}
+
+void UnregisterModuleDialogs(HINSTANCE module) { moduleLayouts().erase(module); }
 
 DialogLayoutRegistration::DialogLayoutRegistration(const DialogLayout& layout) : layout_(&layout) {
   registeredLayouts().push_back(layout_);

@@ -20,9 +20,9 @@ MaterialEditor::~MaterialEditor() {
 
 TimeValue MaterialEditor::GetTime() { return GetCOREInterface()->GetTime(); }
 
-HWND MaterialEditor::AddRollupPage(HINSTANCE, int dialogId, DialogHandler handler,
+HWND MaterialEditor::AddRollupPage(HINSTANCE instance, int dialogId, DialogHandler handler,
                                    const std::string& title, LPARAM param, DWORD flags) {
-  const DialogLayout* layout = findDialogLayout(dialogId);
+  const DialogLayout* layout = findDialogLayout(instance, dialogId);
   if (layout == nullptr) return nullptr;
   const bool open = (flags & APPENDROLL_CLOSED) == 0;
   HWND page = CreateDialogFromLayout(*layout, panel_, std::move(handler), param);

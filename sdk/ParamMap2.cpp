@@ -358,7 +358,7 @@ IParamMap2* CreateMParamMap2(IParamBlock2* block, IMtlParams* editor, HINSTANCE 
   HWND window = nullptr;
   if (editor != nullptr) {
     window = editor->AddRollupPage(instance, dialogId, std::move(handler), title, 0, flags);
-  } else if (const DialogLayout* layout = findDialogLayout(dialogId)) {
+  } else if (const DialogLayout* layout = findDialogLayout(instance, dialogId)) {
     window = CreateDialogFromLayout(*layout, nullptr, std::move(handler), 0);
   }
   if (window == nullptr) {

@@ -23,8 +23,9 @@ class IMtlParams {
  public:
   virtual ~IMtlParams() = default;
   virtual TimeValue GetTime() = 0;
-  // Adds a rollout built from the layout dialogId; answers its window, or nullptr when no
-  // such layout exists. flags: APPENDROLL_CLOSED adds it closed.
+  // Adds a rollout built from the layout dialogId of module instance (its own, else the
+  // module-less one); answers its window, or nullptr when no such layout exists.
+  // flags: APPENDROLL_CLOSED adds it closed.
   virtual HWND AddRollupPage(HINSTANCE instance, int dialogId, DialogHandler handler,
                              const std::string& title, LPARAM param = 0, DWORD flags = 0) = 0;
   virtual void DeleteRollupPage(HWND page) = 0;
@@ -101,9 +102,9 @@ class IParamMap2 {
   ParamMap2UserDlgProc* proc_ = nullptr;
 };
 
-// Builds the rollout of block from layout dialogId (in editor when given, else as a window of
-// its own) with proc as its user procedure; nullptr (and proc freed) when the layout is
-// missing.
+// Builds the rollout of block from layout dialogId of module instance (in editor when given,
+// else as a window of its own) with proc as its user procedure; nullptr (and proc freed) when the
+// layout is missing.
 IParamMap2* CreateMParamMap2(IParamBlock2* block, IMtlParams* editor, HINSTANCE instance,
                              int dialogId, const std::string& title, DWORD flags,
                              ParamMap2UserDlgProc* proc = nullptr);

@@ -137,8 +137,8 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 // Dialogs. A dialog is built from its layout, its controls created, then WM_INITDIALOG sent.
 HWND CreateDialogFromLayout(const DialogLayout& layout, HWND parent, DialogHandler handler,
                             LPARAM initParam);
-// Builds the dialog with this id from the registered layouts (resources/DialogLayouts.h);
-// nullptr when no layout has that id.
+// Builds the dialog with this id from instance's own layouts or else the module-less ones
+// (resources/DialogLayouts.h); nullptr when no layout has that id.
 HWND CreateDialogParamA(HINSTANCE instance, int dialogId, HWND parent, DLGPROC procedure,
                         LPARAM initParam);
 

@@ -64,8 +64,9 @@ HWND CreateDialogFromLayout(const DialogLayout& layout, HWND parent, DialogHandl
   return created;
 }
 
-HWND CreateDialogParamA(HINSTANCE, int dialogId, HWND parent, DLGPROC procedure, LPARAM initParam) {
-  const DialogLayout* layout = findDialogLayout(dialogId);
+HWND CreateDialogParamA(HINSTANCE instance, int dialogId, HWND parent, DLGPROC procedure,
+                        LPARAM initParam) {
+  const DialogLayout* layout = findDialogLayout(instance, dialogId);
   if (layout == nullptr) return nullptr;
   DialogHandler handler;
   if (procedure != nullptr) handler = procedure;

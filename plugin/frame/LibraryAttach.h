@@ -6,7 +6,7 @@
 enum class AttachReason { ProcessAttach, ProcessDetach };
 
 // The library's attach routine. On process attach it stores the module handle (for the
-// descriptors and the string loader) and registers the library's string table under it; on
-// process detach it withdraws the string table, whose texts go away with the library.
+// descriptors and the string loader) and registers the library's string table and its own
+// dialogs under it; on process detach it withdraws both, which go away with the library.
 // Answers TRUE for every reason.
 BOOL LibraryAttach(HINSTANCE module, AttachReason reason);

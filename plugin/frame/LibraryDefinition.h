@@ -7,6 +7,7 @@
 #include "sdk/WinTypes.h"
 
 class ClassDesc2;
+struct DialogLayout;
 
 // The host's version word for a release: release number in the high half, then the interface
 // number and the SDK revision, one byte each.
@@ -23,6 +24,9 @@ struct LibraryDefinition {
   DWORD version = 0;
   // The library's string table, as the parts it is made of.
   std::vector<std::span<const StringResource>> strings;
+  // The dialogs the library has as its own, found by its module handle before the module-less
+  // layouts of the same id.
+  std::vector<const DialogLayout*> dialogs;
   // The class directory: the descriptors handed to the host, by index.
   std::vector<ClassDesc2*> classes;
 };

@@ -25,6 +25,8 @@ LibraryDefinition build() {
       .strings = {ZelkanNoiseLibraryStrings(), FrameStrings(), MappingStrings(), NoiseStrings(),
                   WoodStrings(), TileStrings(), DistortionStrings(), GradientStrings(),
                   VarionStrings()},
+      // The maps' dialogs are the shipped, module-less layouts.
+      .dialogs = {},
       .classes = BuildClassDirectory(kZelkanNoiseClasses, kListed),
   };
 }

@@ -4,6 +4,7 @@
 #include "plugin/frame/LibraryDefinition.h"
 #include "plugin/varion/VarionLibraryClassDesc.h"
 #include "plugin/varion/VarionLibraryStrings.h"
+#include "resources/VarionLibraryDialog.h"
 
 // The standalone multi-texture library, built once per host release ZELKAN_HOST_RELEASE. Its
 // class directory is the build's list ZELKAN_LIBRARY_CLASSES.
@@ -43,6 +44,7 @@ LibraryDefinition build() {
   return {
       .version = LibraryVersionWord(host.release, host.interfaceNumber, host.revision),
       .strings = {VarionLibraryStrings()},
+      .dialogs = {&kVarionLibraryParamsDialog},
       .classes = BuildClassDirectory(kClasses, kListed),
   };
 }
