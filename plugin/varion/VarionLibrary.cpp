@@ -44,7 +44,7 @@ LibraryDefinition build() {
   return {
       .version = LibraryVersionWord(host.release, host.interfaceNumber, host.revision),
       .strings = {VarionLibraryStrings()},
-      .dialogs = {&kVarionLibraryParamsDialog},
+      .dialogs = {&VarionLibraryParamsDialog()},
       .classes = BuildClassDirectory(kClasses, kListed),
   };
 }
