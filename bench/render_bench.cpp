@@ -1,18 +1,21 @@
-// Samples per second of EvalColor through the host's tiled renderer, at one thread and at every
+// Samples per second of EvalColor through the host's tiled renderer, from one thread to every
 // core, for every map class the host knows (each at its defaults) and for a fixed arithmetic
 // workload standing in for a procedural map.
 //
-//   render_bench --benchmark_counters_tabular=true
+//   Tiled/<case>/threads:N        one picture over N threads
+//   Independent/<case>/threads:N  N pictures at once, each alone on one thread
 //
-// "Msamples/s" is the rate of map evaluations; "efficiency" is the rate per thread divided by
-// the one-thread rate of the same case (1.0 is linear scaling), given once both have run.
+// On a machine whose cores slow down when all are busy (shared or virtual cores, turbo), the
+// independent copies show the most any renderer could get; bench/efficiency.py sets both
+// against the one-thread rate:
+//
+//   render_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//                --benchmark_format=json | bench/efficiency.py
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,70 +53,111 @@ class WorkloadMap : public Texmap {
   Interval Validity(TimeValue) override { return FOREVER; }
 };
 
-// One-thread rates by case name, for the efficiency counter.
-std::map<std::string, double>& singleThreadRates() {
-  static std::map<std::string, double> rates;
-  return rates;
-}
+// One render case: a map baked over the unit square, or shown on a sphere through a camera.
+struct RenderCase {
+  std::string name;
+  Texmap* map = nullptr;
+  bool onSphere = false;
+};
 
-void measure(benchmark::State& state, const std::string& name, Texmap& map, bool onSphere) {
-  const int threads = int(state.range(0));
-  zelkan::host::TileRenderOptions options;
-  options.threads = threads;
-  zelkan::host::BakeSettings bake;
-  bake.width = bake.height = kSide;
-  const zelkan::host::PinholeCamera camera({0, -4, 0}, {0, 0, 0}, {0, 0, 1}, 30.0f, kSide, kSide);
-  const zelkan::host::Sphere sphere;
-  zelkan::host::RenderView view;
-  view.camera = &camera;
-  view.object = &sphere;
-  view.frames = zelkan::host::SpaceFrames(Matrix3(), camera.worldToCamera());
-  view.width = view.height = kSide;
-  Interval valid = FOREVER;
-  map.Update(0, valid);
+class CaseRenderer {
+ public:
+  explicit CaseRenderer(const RenderCase& c)
+      : case_(c), camera_({0, -4, 0}, {0, 0, 0}, {0, 0, 1}, 30.0f, kSide, kSide) {
+    bake_.width = bake_.height = kSide;
+    view_.camera = &camera_;
+    view_.object = &sphere_;
+    view_.frames = zelkan::host::SpaceFrames(Matrix3(), camera_.worldToCamera());
+    view_.width = view_.height = kSide;
+    Interval valid = FOREVER;
+    c.map->Update(0, valid);
+    // The pixels the sphere covers are evaluated; the others only traced.
+    samplesPerPicture_ = (long long)kSide * kSide;
+    if (c.onSphere) {
+      samplesPerPicture_ = 0;
+      const zelkan::host::Image first = render(1);
+      for (const zelkan::host::Rgba& p : first.pixels()) samplesPerPicture_ += p.a > 0.0f;
+    }
+  }
 
-  // The pixels the sphere covers are evaluated; the others only traced.
-  long long perPicture = (long long)kSide * kSide;
-  if (onSphere) {
-    perPicture = 0;
-    const zelkan::host::Image first =
-        zelkan::host::renderOnObject(map, view, zelkan::host::Aov::Color, options);
-    for (const zelkan::host::Rgba& p : first.pixels()) perPicture += p.a > 0.0f ? 1 : 0;
+  zelkan::host::Image render(int threads) const {
+    zelkan::host::TileRenderOptions options;
+    options.threads = threads;
+    return case_.onSphere
+               ? zelkan::host::renderOnObject(*case_.map, view_, zelkan::host::Aov::Color, options)
+               : zelkan::host::bakeTexture(*case_.map, bake_, options);
   }
-  long long samples = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    const zelkan::host::Image image =
-        onSphere ? zelkan::host::renderOnObject(map, view, zelkan::host::Aov::Color, options)
-                 : zelkan::host::bakeTexture(map, bake, options);
-    benchmark::DoNotOptimize(image.pixels().data());
-    samples += perPicture;
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  long long samplesPerPicture() const { return samplesPerPicture_; }
+
+ private:
+  RenderCase case_;
+  zelkan::host::BakeSettings bake_;
+  zelkan::host::PinholeCamera camera_;
+  zelkan::host::Sphere sphere_;
+  zelkan::host::RenderView view_;
+  long long samplesPerPicture_ = 0;
+};
+
+void reportRate(benchmark::State& state, long long samples) {
   state.SetItemsProcessed(samples);
-  const double rate = double(samples) / seconds / 1e6;
-  state.counters["Msamples/s"] = rate;
-  if (threads == 1) singleThreadRates()[name] = rate;
-  const auto single = singleThreadRates().find(name);
-  if (single != singleThreadRates().end()) {
-    state.counters["efficiency"] = rate / (double(threads) * single->second);
-  }
+  state.counters["Msamples/s"] =
+      benchmark::Counter(double(samples) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void registerCase(const std::string& name, Texmap* map, bool onSphere) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  benchmark::RegisterBenchmark(
-      name.c_str(),
-      [name, map, onSphere](benchmark::State& state) { measure(state, name, *map, onSphere); })
-      ->Arg(1)
-      ->Arg(2)
-      ->Arg(4)
-      ->Arg(8)
-      ->Arg(int(cores))
-      ->ArgName("threads")
-      ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+// One picture over `threads` threads through the tiled renderer.
+void measureTiled(benchmark::State& state, const CaseRenderer& renderer) {
+  const int threads = int(state.range(0));
+  long long samples = 0;
+  for (auto _ : state) {
+    const zelkan::host::Image image = renderer.render(threads);
+    benchmark::DoNotOptimize(image.pixels().data());
+    samples += renderer.samplesPerPicture();
+  }
+  reportRate(state, samples);
+}
+
+// `copies` pictures at once, each rendered alone on its own thread: nothing is shared but the
+// map, so the rate against copies x the one-thread rate is what the machine itself allows.
+void measureIndependent(benchmark::State& state, const CaseRenderer& renderer) {
+  const int copies = int(state.range(0));
+  long long samples = 0;
+  for (auto _ : state) {
+    std::vector<std::thread> workers;
+    for (int c = 0; c < copies; ++c) {
+      workers.emplace_back([&renderer] {
+        const zelkan::host::Image image = renderer.render(1);
+        benchmark::DoNotOptimize(image.pixels().data());
+      });
+    }
+    for (std::thread& worker : workers) worker.join();
+    samples += copies * renderer.samplesPerPicture();
+  }
+  reportRate(state, samples);
+}
+
+std::vector<int> threadCounts() {
+  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<int> counts;
+  for (int n = 1; n < cores; n *= 2) counts.push_back(n);
+  counts.push_back(cores);
+  return counts;
+}
+
+void registerCase(const RenderCase& c, std::vector<std::unique_ptr<CaseRenderer>>& renderers) {
+  const CaseRenderer* renderer = renderers.emplace_back(std::make_unique<CaseRenderer>(c)).get();
+  auto* tiled = benchmark::RegisterBenchmark(
+      ("Tiled/" + c.name).c_str(),
+      [renderer](benchmark::State& state) { measureTiled(state, *renderer); });
+  auto* independent = benchmark::RegisterBenchmark(
+      ("Independent/" + c.name).c_str(),
+      [renderer](benchmark::State& state) { measureIndependent(state, *renderer); });
+  for (int n : threadCounts()) {
+    tiled->Arg(n);
+    if (n > 1) independent->Arg(n);
+  }
+  tiled->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
+  independent->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -122,15 +166,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zelkan::host::registerHostClasses();
   static WorkloadMap workload;
-  registerCase("Bake/Workload", &workload, false);
-  registerCase("Sphere/Workload", &workload, true);
+  std::vector<RenderCase> cases = {{"Bake/Workload", &workload, false},
+                                   {"Sphere/Workload", &workload, true}};
   std::vector<std::unique_ptr<ReferenceHolder>> maps;
   for (ClassDesc2* cd : zelkan::host::mapClasses()) {
     auto* map = dynamic_cast<Texmap*>(cd->Create(false));
     if (map == nullptr) continue;
     maps.push_back(std::make_unique<ReferenceHolder>(map));
-    registerCase("Bake/" + zelkan::host::classNameOf(*cd), map, false);
+    cases.push_back({"Bake/" + zelkan::host::classNameOf(*cd), map, false});
   }
+  std::vector<std::unique_ptr<CaseRenderer>> renderers;
+  for (const RenderCase& c : cases) registerCase(c, renderers);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
