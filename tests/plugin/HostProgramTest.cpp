@@ -1,51 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/plugin/ClassTable.h"
+#include "tests/plugin/HostRun.h"
 #include "tests/plugin/PluginModule.h"
 
 namespace {
-
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// The host program's exit status and output for the arguments.
-HostRun runHost(const std::string& arguments) {
-  HostRun run;
-  // Its own file for the error output: test programs run side by side.
-  std::string errFile = ::testing::TempDir() + "plugin_host_err_XXXXXX";
-  const int fd = mkstemp(errFile.data());
-  if (fd < 0) return run;
-  close(fd);
-  const std::string command =
-      "'" + std::string(ZELKAN_HOST_PROGRAM) + "' " + arguments + " 2>'" + errFile + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> chunk{};
-  while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile);
-  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  std::remove(errFile.c_str());
-  return run;
-}
-
-std::string plugin(const std::string& path) { return "--plugin '" + path + "' "; }
 
 // The lines of text, each split at white space.
 std::vector<std::vector<std::string>> words(const std::string& text) {
