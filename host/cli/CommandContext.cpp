@@ -21,8 +21,10 @@ void checkOutputPath(const std::filesystem::path& output) {
   const std::filesystem::path directory = output.parent_path();
   std::error_code error;
   if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
+    const bool exists = std::filesystem::exists(directory, error);
     throw InputError(output.string(), "",
-                     "its directory " + directory.string() + " does not exist");
+                     "its directory " + directory.string() +
+                         (exists ? " is not a directory" : " does not exist"));
   }
   if (std::filesystem::is_directory(output, error)) {
     throw InputError(output.string(), "", "is a directory; give a file name");

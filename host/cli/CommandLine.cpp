@@ -74,7 +74,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kFailure;
   } catch (const Interrupted&) {
     clearStopRequest();
-    err << "zelkan: interrupted; nothing was written\n";
+    err << "zelkan: interrupted; no file was left half-written\n";
     return kInterrupted;
   } catch (const std::exception& e) {
     err << "zelkan: error: " << e.what() << "\n";

@@ -46,6 +46,9 @@ void GalleryCommand::run(const CommandContext& context) const {
   const std::vector<std::filesystem::path> scenes =
       sceneFiles(examples.empty() ? std::filesystem::path(ZELKAN_EXAMPLES_DIR)
                                   : std::filesystem::path(examples));
+  // Every scene is read before anything is written: a bad one leaves no pictures behind.
+  std::vector<Scene> loaded;
+  for (const std::filesystem::path& path : scenes) loaded.push_back(loadScene(path));
   std::error_code error;
   std::filesystem::create_directories(out, error);
   if (!std::filesystem::is_directory(out, error)) {
@@ -53,8 +56,9 @@ void GalleryCommand::run(const CommandContext& context) const {
   }
   const CaptionFont font(kCaptionFontPath, kCaptionPixels);
   std::vector<CaptionedImage> pictures;
-  for (const std::filesystem::path& path : scenes) {
-    Scene scene = loadScene(path);
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const std::filesystem::path& path = scenes[i];
+    Scene& scene = loaded[i];
     scene.render.width = cell.width;
     scene.render.height = cell.height;
     Image image =

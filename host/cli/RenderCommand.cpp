@@ -9,6 +9,15 @@
 #include "host/scene/SceneFile.h"
 
 namespace zelkan::host {
+namespace {
+
+std::string framesWrittenBefore(int first, int failed) {
+  if (failed - 1 == first) return "frame " + std::to_string(first) + " before it was written";
+  return "frames " + std::to_string(first) + " to " + std::to_string(failed - 1) +
+         " before it were written";
+}
+
+}  // namespace
 
 void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub = app.add_subcommand("render", "Render a scene's map on a sample object.");
@@ -31,6 +40,9 @@ void RenderCommand::run(const CommandContext& context) const {
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
   const ImageSize picture = resized ? parseImageSize(size, "--size", false) : ImageSize();
   const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
+  for (int f = range.first; sequence && f <= range.last; ++f) {
+    checkOutputPath(frameFileName(output, f));
+  }
   const double frame = timed ? checkedFrame(time, "--time") : 0.0;
 
   Scene loaded = loadScene(scene);
@@ -50,10 +62,16 @@ void RenderCommand::run(const CommandContext& context) const {
     writeImage(image, output, pngDepth);
     return;
   }
+  // Each frame's file is whole or absent: a failure keeps the frames finished before it.
   for (int f = range.first; f <= range.last; ++f) {
     const Image image =
         renderScene(loaded, f * kTicksPerFrame, selected, context.tileOptions("rendering"));
-    writeImage(image, frameFileName(output, f), pngDepth);
+    try {
+      writeImage(image, frameFileName(output, f), pngDepth);
+    } catch (const InputError& e) {
+      if (f == range.first) throw;
+      throw InputError(e.file(), e.place(), e.rule() + "; " + framesWrittenBefore(range.first, f));
+    }
   }
 }
 

@@ -62,6 +62,12 @@ void AtomicFile::discard() {
 }
 
 void AtomicFile::commit() {
+  // stdio drops the bytes a failed write could not place and keeps only its error flag, so a
+  // later flush may succeed over a file with a hole: the flag is checked first.
+  if (std::ferror(stream_) != 0) {
+    discard();
+    throw InputError(target_.string(), "", "cannot write: an earlier write to it failed");
+  }
   if (fflush(stream_) != 0 || fsync(fileno(stream_)) != 0) {
     const int error = errno;
     discard();

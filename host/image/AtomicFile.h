@@ -18,8 +18,9 @@ class AtomicFile {
 
   FILE* stream() { return stream_; }
 
-  // Flushes, syncs and renames onto the target. Throws InputError when any step fails and
-  // Interrupted when a stop was requested; either way the target is left as it was.
+  // Flushes, syncs and renames onto the target. Throws InputError when any step fails, or any
+  // write to the stream failed before, and Interrupted when a stop was requested; either way
+  // the target is left as it was.
   void commit();
 
  private:

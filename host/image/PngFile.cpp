@@ -32,6 +32,14 @@ struct PngFailure {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+// libpng's output into the atomic file's stream; a failed write ends the coding with the
+// system's reason.
+void writeToStream(png_structp png, png_bytep data, size_t length) {
+  if (std::fwrite(data, 1, length, static_cast<FILE*>(png_get_io_ptr(png))) != length) {
+    png_error(png, std::strerror(errno));
+  }
+}
+
 unsigned quantize(float value, float levels) {
   const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
   return unsigned(std::lround(clamped * levels));
@@ -63,7 +71,7 @@ bool encodePng(FILE* out, int width, int height, int bitDepth, png_bytepp rows,
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, out, writeToStream, nullptr);
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth,
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

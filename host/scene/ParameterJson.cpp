@@ -51,6 +51,19 @@ int entryIndex(const ParamBlockDesc2& desc, const ParamDef& def, const std::stri
   in.fail(path, unknownNameRule(std::string("entry of '") + def.name + "'", text, entries));
 }
 
+// A list-choice parameter given an index must name one of the entries its rollout shows.
+void checkEntryIndex(const ParamBlockDesc2& desc, const ParamDef& def, int index,
+                     const std::string& path, const JsonInput& in) {
+  const std::vector<std::string>& entries = listEntryTexts(desc, def);
+  if (entries.empty() || (index >= 0 && size_t(index) < entries.size())) return;
+  std::string shown;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    shown += (i == 0 ? "" : ", ") + std::to_string(i) + " " + entries[i];
+  }
+  in.fail(path, std::to_string(index) + " is not an entry of '" + def.name +
+                    "' (entries: " + shown + ")");
+}
+
 // One value (a single parameter or one list entry) into entry tabIndex.
 void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tabIndex,
                const Json& value, const std::string& path, const JsonInput& in,
@@ -68,6 +81,7 @@ void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tab
                         ? entryIndex(*block.GetDesc(), def, value.get<std::string>(), path, in)
                         : in.integer(value, path);
       checkRange(def, v, path, in);
+      if (isListChoice(def)) checkEntryIndex(*block.GetDesc(), def, v, path, in);
       stored = block.SetValue(def.id, 0, v, tabIndex);
       break;
     }

@@ -8,6 +8,7 @@
 #include "host/core/AssetDirectory.h"
 #include "host/core/InputError.h"
 #include "host/image/AtomicFile.h"
+#include "host/scene/JsonParsePosition.h"
 #include "host/scene/MapTreeJson.h"
 #include "host/scene/RenderSettingsJson.h"
 #include "sdk/Reference.h"
@@ -51,20 +52,25 @@ std::string parseFailure(const nlohmann::json::exception& e) {
 
 Scene parseScene(const std::string& text, const std::string& file) {
   const JsonInput in(file);
-  const Json::parser_callback_t refuseDeepNesting = [&in](int depth, Json::parse_event_t event,
-                                                          Json&) {
+  JsonParsePosition position;
+  const Json::parser_callback_t followAndLimitNesting = [&](int depth, Json::parse_event_t event,
+                                                            Json& parsed) {
     const bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
     if (opens && depth >= kMaxSceneNesting) {
       in.fail("", "values nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
     }
+    position.follow(event, parsed);
     return true;
   };
   Json document;
   try {
-    document = Json::parse(text, refuseDeepNesting);
-  } catch (const nlohmann::json::exception& e) {
+    document = Json::parse(text, followAndLimitNesting);
+  } catch (const nlohmann::json::parse_error& e) {
     in.fail("", parseFailure(e));
+  } catch (const nlohmann::json::exception& e) {
+    // The parser's other refusals (a number beyond a double) carry no line: the path places them.
+    in.fail("", parseFailure(e) + " at " + position.path());
   }
   in.requireObject(document, "$");
   in.allowOnly(document, "$", {"render", "map"});

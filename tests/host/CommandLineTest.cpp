@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "SceneTestMap.h"
+#include "CommandLineRun.h"
 #include "ScratchDirectory.h"
 #include "host/bitmap/HostBitmapMap.h"
-#include "host/cli/CommandLine.h"
 #include "host/core/Warnings.h"
 #include "host/image/ImageFiles.h"
 
@@ -15,24 +11,6 @@ namespace {
 using zelkan::host::Image;
 using zelkan::host::PngDepth;
 using zelkan::host::Rgba;
-
-struct RunResult {
-  int status;
-  std::string out, err;
-};
-
-RunResult run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = zelkan::host::runCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // A 2 x 2 picture of four distinct 16-bit colours; row 0 at the top.
 Image fourTexels() {
@@ -133,24 +111,46 @@ TEST_F(CommandLine, NoiseMapSceneSavesAndReloadsToTheSameRender) {
   EXPECT_NE(image.at(20, 20), image.at(28, 22));
 }
 
-TEST_F(CommandLine, MissingBitmapWarnsNamingItAndShowsMagenta) {
-  dir.writeFile("missing.json", R"({"map": {"class": "Bitmap", "name": "wall",
-    "blocks": {"bitmap": {"fileName": "no-such-picture.png"}}}})");
+// A bitmap the map cannot read does not stop the command: one warning names the file and the
+// map, and the map shows magenta.
+struct UnreadableBitmapCase {
+  const char* name;
+  const char* fileName;
+  const char* reason;  // in the warning
+};
+
+class UnreadableBitmap : public CommandLine,
+                         public testing::WithParamInterface<UnreadableBitmapCase> {};
+
+TEST_P(UnreadableBitmap, WarnsNamingItAndShowsMagenta) {
+  dir.writeFile("text.png", "plain text, not a picture\n");
+  std::filesystem::create_directory(dir / "folder.png");
+  dir.writeFile("unreadable.json", std::string(R"({"map": {"class": "Bitmap", "name": "wall",
+    "blocks": {"bitmap": {"fileName": ")") +
+                                       GetParam().fileName + R"("}}}})");
   std::vector<std::string> warnings;
   const auto previous =
       zelkan::host::setWarningSink([&](const std::string& w) { warnings.push_back(w); });
-  const RunResult r = run({"bake", (dir / "missing.json").string(), "-o",
+  const RunResult r = run({"bake", (dir / "unreadable.json").string(), "-o",
                            (dir / "magenta.png").string(), "--size", "4"});
   zelkan::host::setWarningSink(previous);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("no-such-picture.png"), std::string::npos) << warnings[0];
-  EXPECT_NE(warnings[0].find("wall"), std::string::npos) << warnings[0];
+  for (const char* named : {GetParam().fileName, "wall", GetParam().reason}) {
+    EXPECT_NE(warnings[0].find(named), std::string::npos) << named << " in " << warnings[0];
+  }
   const Image baked = zelkan::host::readImage(dir / "magenta.png");
   for (const Rgba& p : baked.pixels()) {
     EXPECT_EQ(p, (Rgba{1.0f, 0.0f, 1.0f, 1.0f}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableBitmap,
+    testing::Values(UnreadableBitmapCase{"Missing", "no-such-picture.png", "cannot open"},
+                    UnreadableBitmapCase{"NotAnImage", "text.png", "not a PNG, JPEG or EXR file"},
+                    UnreadableBitmapCase{"Directory", "folder.png", "is a directory"}),
+    [](const testing::TestParamInfo<UnreadableBitmapCase>& info) { return info.param.name; });
 
 TEST_F(CommandLine, DescribeListsEveryParameterFromTheTables) {
   const RunResult r = run({"describe", "Bitmap"});
@@ -191,113 +191,5 @@ TEST_F(CommandLine, GalleryRendersEveryExampleAndACaptionedSheet) {
   }
   EXPECT_GT(light, 10);
 }
-
-struct BadRun {
-  const char* name;
-  std::vector<std::string> args;  // "@" stands for the scratch directory
-  int status;
-  const char* expected;  // in stderr
-};
-
-class BadCommandLine : public CommandLine, public testing::WithParamInterface<BadRun> {};
-
-TEST_P(BadCommandLine, FailsWithItsMessageAndWritesNothing) {
-  SceneTestMap::Register();
-  dir.writeFile("broken.json", R"({"map": {"class": "Bitmap", )");
-  dir.writeFile("nan.json", R"({"render": {"frame": NaN}, "map": {"class": "Bitmap"}})");
-  dir.writeFile("unknown.json", R"({"map": {"class": "Nosie"}})");
-  dir.writeFile("range.json", R"({"map": {"class": "Bitmap", "blocks": {"coords": {"blur": 0}}}})");
-  dir.writeFile("notes.txt", "not a library");
-  std::filesystem::create_directory(dir / "folder.json");
-  std::filesystem::create_directory(dir / "taken.png");
-  const std::set<std::string> before = dir.names();
-  std::vector<std::string> args;
-  for (std::string arg : GetParam().args) {
-    if (const size_t at = arg.find('@'); at != std::string::npos) {
-      arg.replace(at, 1, dir.path().string());
-    }
-    args.push_back(arg);
-  }
-  const RunResult r = run(args);
-  EXPECT_EQ(r.status, GetParam().status) << r.err;
-  EXPECT_NE(r.err.find(GetParam().expected), std::string::npos) << r.err;
-  EXPECT_EQ(dir.names(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadCommandLine,
-    testing::Values(
-        BadRun{"MissingScene",
-               {"render", "@/absent.json", "-o", "@/o.png"},
-               1,
-               "absent.json: no such file"},
-        BadRun{
-            "SceneIsADirectory", {"render", "@/folder.json", "-o", "@/o.png"}, 1, "is a directory"},
-        BadRun{"InvalidJson",
-               {"render", "@/broken.json", "-o", "@/o.png"},
-               1,
-               "broken.json: invalid JSON"},
-        BadRun{"NanInScene", {"render", "@/nan.json", "-o", "@/o.png"}, 1, "invalid JSON"},
-        BadRun{"UnknownClass",
-               {"bake", "@/unknown.json", "-o", "@/o.png"},
-               1,
-               "unknown.json: $.map.class: unknown map class 'Nosie' (known: "},
-        BadRun{"OutOfRange",
-               {"bake", "@/range.json", "-o", "@/o.png"},
-               1,
-               "$.map.blocks.coords.blur: 0 is outside the range 0.01 to 100 of 'blur'"},
-        BadRun{"ZeroSize",
-               {"render", "@/plane.json", "-o", "@/o.png", "--size", "0x10"},
-               1,
-               "at least 1"},
-        BadRun{"NegativeSize",
-               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "-8"},
-               1,
-               "at least 1"},
-        BadRun{"HugeSize",
-               {"render", "@/plane.json", "-o", "@/o.png", "--size", "100000x100000"},
-               1,
-               "too large"},
-        BadRun{"MalformedSize",
-               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "wide"},
-               1,
-               "not a size"},
-        BadRun{
-            "NanTime", {"render", "@/plane.json", "-o", "@/o.png", "--time", "nan"}, 1, "finite"},
-        BadRun{"ReversedFrames",
-               {"render", "@/plane.json", "-o", "@/o.png", "--frames", "5..1"},
-               1,
-               "must not exceed"},
-        BadRun{
-            "BadFramesBeforeSaving",
-            {"render", "@/plane.json", "-o", "@/o.png", "--save", "@/saved.json", "--frames", "3"},
-            1,
-            "not a range"},
-        BadRun{"UnknownExtension", {"render", "@/plane.json", "-o", "@/o.tif"}, 1, ".png or .exr"},
-        BadRun{"MissingOutputDirectory",
-               {"render", "@/plane.json", "-o", "@/none/o.png"},
-               1,
-               "does not exist"},
-        BadRun{"OutputIsADirectory",
-               {"render", "@/plane.json", "-o", "@/taken.png"},
-               1,
-               "taken.png: is a directory"},
-        BadRun{"NegativeThreads",
-               {"--threads", "-1", "render", "@/plane.json", "-o", "@/o.png"},
-               2,
-               "--threads"},
-        BadRun{"UnknownAov",
-               {"render", "@/plane.json", "-o", "@/o.png", "--aov", "depth"},
-               2,
-               "--aov"},
-        BadRun{"NoSubcommand", {}, 2, "subcommand"},
-        BadRun{"DescribeUnknown", {"describe", "Nosie"}, 1, "unknown map class 'Nosie'"},
-        BadRun{"MissingPlugin", {"--plugin", "@/absent.so", "describe"}, 1, "no such library file"},
-        BadRun{"PluginNotALibrary", {"--plugin", "@/notes.txt", "describe"}, 1, "cannot load"},
-        BadRun{"PluginWithoutExports",
-               {"--plugin", "/lib/x86_64-linux-gnu/libz.so.1", "describe"},
-               1,
-               "does not export LibNumberClasses"}),
-    [](const testing::TestParamInfo<BadRun>& info) { return info.param.name; });
 
 }  // namespace

@@ -27,10 +27,10 @@ class ScratchDirectory {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  // Every name in the directory, hidden temporaries included.
-  std::set<std::string> names() const {
+  // Every name in the directory, or in the subdirectory sub of it, hidden temporaries included.
+  std::set<std::string> names(const std::string& sub = "") const {
     std::set<std::string> result;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path_ / sub)) {
       result.insert(entry.path().filename().string());
     }
     return result;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/scene/JsonInput.h"
+
+namespace zelkan::host {
+
+// Follows the events of nlohmann's parser callback and knows the JSON path of the value being
+// read, so that a failure the parser reports without a position (a number beyond a double) can
+// still be placed.
+class JsonParsePosition {
+ public:
+  void follow(Json::parse_event_t event, const Json& parsed);
+
+  // "$" before the document, then the path of the value being read: the member after the last
+  // key, or the next element of an array; the enclosing value's path between members.
+  std::string path() const;
+
+ private:
+  struct Level {
+    std::string path;
+    bool array = false;
+    size_t elements = 0;
+    std::string key;  // empty between members
+  };
+  std::vector<Level> levels_;
+};
+
+}  // namespace zelkan::host

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CommandLineRun.h"
+#include "SceneTestMap.h"
+#include "ScratchDirectory.h"
+#include "host/image/PngFile.h"
+
+// Every kind of wrong input to the command line and its scene files: the command fails with its
+// message, naming the file, the JSON path or option and the rule, and leaves the directory as it
+// found it, with no output and no temporary.
+namespace {
+
+// A scene that loads: whatever fails in a row using it is the command line's doing.
+constexpr const char* kPlaneScene = R"({
+  "render": {"size": [5, 5], "object": "plane",
+             "camera": {"position": [0, 0, 3], "target": [0, 0, 0], "up": [0, 1, 0], "fov": 90}},
+  "map": {"class": "Bitmap", "blocks": {"bitmap": {"fileName": "texels.png", "filtering": 2}}}
+})";
+
+// A noise map scene whose params block holds the given members.
+std::string noiseWith(const std::string& params) {
+  return R"({"render": {"size": [8, 8]}, "map": {"class": "ZelkanNoise", "blocks": {"params": {)" +
+         params + "}}}}";
+}
+
+// A noise map scene whose render section holds the given members.
+std::string renderWith(const std::string& render) {
+  return R"({"render": {)" + render + R"(}, "map": {"class": "ZelkanNoise"}})";
+}
+
+struct BadRun {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for the scratch directory
+  int status;
+  const char* expected;  // in stderr; "@" stands for the scratch directory here too
+};
+
+class BadCommandLine : public testing::TestWithParam<BadRun> {
+ protected:
+  void SetUp() override {
+    SceneTestMap::Register();
+    zelkan::host::writePng(zelkan::host::Image(2, 2), dir / "texels.png",
+                           zelkan::host::PngDepth::Eight);
+    dir.writeFile("plane.json", kPlaneScene);
+    dir.writeFile("broken.json", R"({"map": {"class": "Bitmap", )");
+    dir.writeFile("empty.json", "");
+    dir.writeFile("nan.json", R"({"render": {"frame": NaN}, "map": {"class": "Bitmap"}})");
+    dir.writeFile("unknown.json", R"({"map": {"class": "Nosie"}})");
+    dir.writeFile("misspelt.json", R"({"map": {"class": "ZelkanWod"}})");
+    dir.writeFile("range.json",
+                  R"({"map": {"class": "Bitmap", "blocks": {"coords": {"blur": 0}}}})");
+    dir.writeFile("text-number.json", noiseWith(R"("size": "big")"));
+    dir.writeFile("object-list.json", R"({"map": {"class": "ZelkanGradient",
+                                          "blocks": {"params": {"positions": {}}}}})");
+    dir.writeFile("short-colour.json", noiseWith(R"("color1": [1, 0])"));
+    dir.writeFile("long-colour.json", noiseWith(R"("color1": [1, 0, 0, 1])"));
+    dir.writeFile("number-map.json", noiseWith(R"("map1": 3)"));
+    dir.writeFile("number-flag.json", noiseWith(R"("map1Enabled": 1)"));
+    dir.writeFile("entry-text.json", noiseWith(R"("fractalType": "Turbulance")"));
+    dir.writeFile("entry-index.json", noiseWith(R"("fractalType": 8)"));
+    dir.writeFile("entry-negative.json", noiseWith(R"("fractalType": -1)"));
+    dir.writeFile("infinite.json", noiseWith(R"("size": 1e999)"));
+    dir.writeFile("infinite-colour.json", noiseWith(R"("color1": [1, 1e999, 0])"));
+    dir.writeFile("infinite-frame.json", renderWith(R"("frame": -1e999)"));
+    dir.writeFile("size-zero.json", renderWith(R"("size": [0, 48])"));
+    dir.writeFile("size-negative.json", renderWith(R"("size": "-8x8")"));
+    dir.writeFile("size-huge.json", renderWith(R"("size": [100000, 100000])"));
+    dir.writeFile("size-fraction.json", renderWith(R"("size": [4.5, 4])"));
+    dir.writeFile("render-member.json", renderWith(R"("sizes": [4, 4])"));
+    dir.writeFile("unknown-parameter.json", noiseWith(R"("sise": 3)"));
+    dir.writeFile("unknown-block.json",
+                  R"({"map": {"class": "ZelkanNoise", "blocks": {"parms": {}}}})");
+    dir.writeFile("notes.txt", "not a library");
+    std::filesystem::create_directory(dir / "folder.json");
+    std::filesystem::create_directory(dir / "taken.png");
+    std::filesystem::create_directory(dir / "seq.0002.png");
+    std::filesystem::create_directory(dir / "examples");
+    dir.writeFile("examples/a-good.json", renderWith(R"("size": [4, 4])"));
+    dir.writeFile("examples/b-bad.json", R"({"map": {"class": "Nosie"}})");
+    std::filesystem::create_directory(dir / "good-examples");
+    dir.writeFile("good-examples/a-good.json", renderWith(R"("size": [4, 4])"));
+  }
+  ScratchDirectory dir;
+};
+
+TEST_P(BadCommandLine, FailsWithItsMessageAndWritesNothing) {
+  const std::set<std::string> before = dir.names();
+  const RunResult r = run(inDirectory(GetParam().args, dir.path()));
+  EXPECT_EQ(r.status, GetParam().status) << r.err;
+  const std::string expected = inDirectory({GetParam().expected}, dir.path())[0];
+  EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\nin: " << r.err;
+  EXPECT_EQ(dir.names(), before);
+  EXPECT_EQ(dir.names("examples"), (std::set<std::string>{"a-good.json", "b-bad.json"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    testing::Values(
+        // Scene files that cannot be read as JSON.
+        BadRun{"MissingScene",
+               {"render", "@/absent.json", "-o", "@/o.png"},
+               1,
+               "absent.json: no such file"},
+        BadRun{
+            "SceneIsADirectory", {"render", "@/folder.json", "-o", "@/o.png"}, 1, "is a directory"},
+        BadRun{"EmptyScene",
+               {"render", "@/empty.json", "-o", "@/o.png"},
+               1,
+               "empty.json: invalid JSON: parse error at line 1, column 1: syntax error while "
+               "parsing value - unexpected end of input"},
+        BadRun{"InvalidJson",
+               {"render", "@/broken.json", "-o", "@/o.png"},
+               1,
+               "broken.json: invalid JSON"},
+        BadRun{"NanInScene", {"render", "@/nan.json", "-o", "@/o.png"}, 1, "invalid JSON"},
+        // JSON has no infinity: a number beyond a double is refused where it stands.
+        BadRun{"InfiniteParameter",
+               {"render", "@/infinite.json", "-o", "@/o.png"},
+               1,
+               "infinite.json: invalid JSON: number overflow parsing '1e999' at "
+               "$.map.blocks.params.size"},
+        BadRun{"InfiniteColourEntry",
+               {"bake", "@/infinite-colour.json", "-o", "@/o.exr"},
+               1,
+               "number overflow parsing '1e999' at $.map.blocks.params.color1[1]"},
+        BadRun{"InfiniteFrame",
+               {"render", "@/infinite-frame.json", "-o", "@/o.png"},
+               1,
+               "number overflow parsing '-1e999' at $.render.frame"},
+        // Map classes, blocks and parameters that do not exist.
+        BadRun{"UnknownClass",
+               {"bake", "@/unknown.json", "-o", "@/o.png"},
+               1,
+               "unknown.json: $.map.class: unknown map class 'Nosie' (known: "},
+        BadRun{"MisspeltClass",
+               {"bake", "@/misspelt.json", "-o", "@/o.png"},
+               1,
+               "misspelt.json: $.map.class: unknown map class 'ZelkanWod' (nearest: ZelkanWood"},
+        BadRun{"UnknownBlock",
+               {"render", "@/unknown-block.json", "-o", "@/o.png"},
+               1,
+               "unknown-block.json: $.map.blocks.parms: unknown block of class 'ZelkanNoise' "
+               "'parms' (nearest: params)"},
+        BadRun{"UnknownParameter",
+               {"render", "@/unknown-parameter.json", "-o", "@/o.png"},
+               1,
+               "unknown-parameter.json: $.map.blocks.params.sise: unknown parameter of block "
+               "'params' 'sise' (nearest: size"},
+        BadRun{"UnknownRenderMember",
+               {"render", "@/render-member.json", "-o", "@/o.png"},
+               1,
+               "render-member.json: $.render.sizes: unknown member 'sizes' (nearest: size)"},
+        // Values of the wrong type.
+        BadRun{"TextForANumber",
+               {"render", "@/text-number.json", "-o", "@/o.png"},
+               1,
+               "text-number.json: $.map.blocks.params.size: must be a number, not a string"},
+        BadRun{"ObjectForAList",
+               {"bake", "@/object-list.json", "-o", "@/o.png"},
+               1,
+               "object-list.json: $.map.blocks.params.positions: 'positions' is a list: give an "
+               "array"},
+        BadRun{"ColourOfTwoEntries",
+               {"render", "@/short-colour.json", "-o", "@/o.png"},
+               1,
+               "short-colour.json: $.map.blocks.params.color1: must be a colour [r, g, b]"},
+        BadRun{"ColourOfFourEntries",
+               {"render", "@/long-colour.json", "-o", "@/o.png"},
+               1,
+               "long-colour.json: $.map.blocks.params.color1: must be a colour [r, g, b]"},
+        BadRun{"NumberForAMap",
+               {"render", "@/number-map.json", "-o", "@/o.png"},
+               1,
+               "number-map.json: $.map.blocks.params.map1: must be an object, not a number"},
+        BadRun{"NumberForAFlag",
+               {"render", "@/number-flag.json", "-o", "@/o.png"},
+               1,
+               "number-flag.json: $.map.blocks.params.map1Enabled: must be true or false, not a "
+               "number"},
+        // List choices: the entries are none, then the seven fractal layerings.
+        BadRun{"UnknownEntryText",
+               {"render", "@/entry-text.json", "-o", "@/o.png"},
+               1,
+               "entry-text.json: $.map.blocks.params.fractalType: unknown entry of 'fractalType' "
+               "'Turbulance' (nearest: Turbulence)"},
+        BadRun{"EntryIndexPastTheList",
+               {"render", "@/entry-index.json", "-o", "@/o.png"},
+               1,
+               "entry-index.json: $.map.blocks.params.fractalType: 8 is not an entry of "
+               "'fractalType' (entries: 0 None, 1 Fractal, "},
+        BadRun{"NegativeEntryIndex",
+               {"bake", "@/entry-negative.json", "-o", "@/o.png"},
+               1,
+               "entry-negative.json: $.map.blocks.params.fractalType: -1 is not an entry of "
+               "'fractalType'"},
+        // Values out of range, in the scene and on the command line.
+        BadRun{"OutOfRange",
+               {"bake", "@/range.json", "-o", "@/o.png"},
+               1,
+               "$.map.blocks.coords.blur: 0 is outside the range 0.01 to 100 of 'blur'"},
+        BadRun{"SceneSizeZero",
+               {"render", "@/size-zero.json", "-o", "@/o.png"},
+               1,
+               "size-zero.json: $.render.size: '0x48': width and height must be at least 1"},
+        BadRun{"SceneSizeNegative",
+               {"render", "@/size-negative.json", "-o", "@/o.png"},
+               1,
+               "size-negative.json: $.render.size: '-8x8': width and height must be at least 1"},
+        BadRun{"SceneSizeHuge",
+               {"render", "@/size-huge.json", "-o", "@/o.png"},
+               1,
+               "size-huge.json: $.render.size: '100000x100000' is too large"},
+        BadRun{"SceneSizeFraction",
+               {"render", "@/size-fraction.json", "-o", "@/o.png"},
+               1,
+               "size-fraction.json: $.render.size[0]: must be a whole number, not 4.5"},
+        BadRun{"ZeroSize",
+               {"render", "@/plane.json", "-o", "@/o.png", "--size", "0x10"},
+               1,
+               "at least 1"},
+        BadRun{"NegativeSize",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "-8"},
+               1,
+               "at least 1"},
+        BadRun{"ZeroBakeSize",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "0"},
+               1,
+               "--size: '0': width and height must be at least 1"},
+        BadRun{"HugeSize",
+               {"render", "@/plane.json", "-o", "@/o.png", "--size", "100000x100000"},
+               1,
+               "too large"},
+        BadRun{"HugeBakeSize",
+               {"bake", "@/plane.json", "-o", "@/o.exr", "--size", "100000"},
+               1,
+               "--size: '100000' is too large"},
+        BadRun{"MalformedSize",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "wide"},
+               1,
+               "not a size"},
+        // NaN and infinity where the command line takes numbers.
+        BadRun{
+            "NanTime", {"render", "@/plane.json", "-o", "@/o.png", "--time", "nan"}, 1, "finite"},
+        BadRun{"InfiniteTime",
+               {"render", "@/plane.json", "-o", "@/o.png", "--time", "inf"},
+               1,
+               "--time: the frame must be a finite number"},
+        BadRun{"BakeNanTime",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--time", "nan"},
+               1,
+               "--time: the frame must be a finite number"},
+        BadRun{"BakeInfiniteTime",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--time", "-inf"},
+               1,
+               "--time: the frame must be a finite number"},
+        BadRun{"InfiniteSize",
+               {"render", "@/plane.json", "-o", "@/o.png", "--size", "infxinf"},
+               1,
+               "--size: 'infxinf' is not a size of the form WxH"},
+        BadRun{"NanBakeSize",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--size", "nan"},
+               1,
+               "--size: 'nan' is not a size of the form WxH or N"},
+        BadRun{"InfiniteFrames",
+               {"render", "@/plane.json", "-o", "@/o.png", "--frames", "0..inf"},
+               1,
+               "--frames: '0..inf' is not a range A..B"},
+        BadRun{"NanThreads",
+               {"--threads", "nan", "render", "@/plane.json", "-o", "@/o.png"},
+               2,
+               "--threads"},
+        BadRun{"NanDepth",
+               {"render", "@/plane.json", "-o", "@/o.png", "--depth", "nan"},
+               2,
+               "--depth"},
+        // Frame ranges: every frame's file is refused together, before any is written.
+        BadRun{"ReversedFrames",
+               {"render", "@/plane.json", "-o", "@/o.png", "--frames", "5..1"},
+               1,
+               "must not exceed"},
+        BadRun{
+            "BadFramesBeforeSaving",
+            {"render", "@/plane.json", "-o", "@/o.png", "--save", "@/saved.json", "--frames", "3"},
+            1,
+            "not a range"},
+        BadRun{"TooManyFrames",
+               {"render", "@/plane.json", "-o", "@/seq.png", "--frames", "0..100000"},
+               1,
+               "--frames: '0..100000': at most 100000 frames"},
+        BadRun{"FramesBeyondTheLimit",
+               {"render", "@/plane.json", "-o", "@/seq.png", "--frames", "999999..1000001"},
+               1,
+               "frames lie within -1000000 to 1000000"},
+        BadRun{"OneFrameFileIsADirectory",
+               {"render", "@/plane.json", "-o", "@/seq.png", "--frames", "1..3"},
+               1,
+               "@/seq.0002.png: is a directory"},
+        BadRun{"FramesBelowAFile",
+               {"render", "@/plane.json", "-o", "@/notes.txt/seq.png", "--frames", "1..3"},
+               1,
+               "its directory @/notes.txt is not a directory"},
+        BadRun{"FramesInAReadOnlyPlace",
+               {"render", "@/plane.json", "-o", "/proc/zelkan-seq.png", "--frames", "1..3"},
+               1,
+               "/proc/zelkan-seq.0001.png: cannot create a file in its directory"},
+        BadRun{"FramesOfABadScene",
+               {"render", "@/unknown.json", "-o", "@/bad.png", "--frames", "1..3"},
+               1,
+               "unknown map class 'Nosie'"},
+        // Output paths that cannot be written.
+        BadRun{"UnknownExtension", {"render", "@/plane.json", "-o", "@/o.tif"}, 1, ".png or .exr"},
+        BadRun{"MissingOutputDirectory",
+               {"render", "@/plane.json", "-o", "@/none/o.png"},
+               1,
+               "does not exist"},
+        BadRun{"OutputIsADirectory",
+               {"render", "@/plane.json", "-o", "@/taken.png"},
+               1,
+               "taken.png: is a directory"},
+        BadRun{"OutputBelowAFile",
+               {"render", "@/plane.json", "-o", "@/notes.txt/o.png"},
+               1,
+               "@/notes.txt/o.png: its directory @/notes.txt is not a directory"},
+        BadRun{"BakeBelowAFile",
+               {"bake", "@/plane.json", "-o", "@/notes.txt/o.exr"},
+               1,
+               "@/notes.txt/o.exr: its directory @/notes.txt is not a directory"},
+        BadRun{"OutputInAReadOnlyPlace",
+               {"render", "@/plane.json", "-o", "/proc/zelkan-o.png"},
+               1,
+               "/proc/zelkan-o.png: cannot create a file in its directory"},
+        BadRun{"BakeInAReadOnlyPlace",
+               {"bake", "@/plane.json", "-o", "/proc/zelkan-o.exr"},
+               1,
+               "/proc/zelkan-o.exr: cannot create a file in its directory"},
+        BadRun{"SaveBelowAFile",
+               {"save", "@/plane.json", "-o", "@/notes.txt/saved.json"},
+               1,
+               "@/notes.txt/saved.json: cannot create a file in its directory: Not a directory"},
+        BadRun{"SaveInAReadOnlyPlace",
+               {"save", "@/plane.json", "-o", "/proc/zelkan-saved.json"},
+               1,
+               "/proc/zelkan-saved.json: cannot create a file in its directory"},
+        BadRun{"GalleryBelowAFile",
+               {"gallery", "--out", "@/notes.txt/pictures", "--examples", "@/good-examples"},
+               1,
+               "@/notes.txt/pictures: cannot be made a directory"},
+        BadRun{"GalleryWithABadScene",
+               {"gallery", "--out", "@/pictures", "--examples", "@/examples", "--size", "4x4"},
+               1,
+               "b-bad.json: $.map.class: unknown map class 'Nosie'"},
+        // Options and subcommands.
+        BadRun{"NegativeThreads",
+               {"--threads", "-1", "render", "@/plane.json", "-o", "@/o.png"},
+               2,
+               "--threads"},
+        BadRun{"UnknownAov",
+               {"render", "@/plane.json", "-o", "@/o.png", "--aov", "depth"},
+               2,
+               "--aov"},
+        BadRun{"NoSubcommand", {}, 2, "subcommand"},
+        BadRun{"DescribeUnknown", {"describe", "Nosie"}, 1, "unknown map class 'Nosie'"},
+        BadRun{"MissingPlugin", {"--plugin", "@/absent.so", "describe"}, 1, "no such library file"},
+        BadRun{"PluginNotALibrary", {"--plugin", "@/notes.txt", "describe"}, 1, "cannot load"},
+        BadRun{"PluginWithoutExports",
+               {"--plugin", "/lib/x86_64-linux-gnu/libz.so.1", "describe"},
+               1,
+               "does not export LibNumberClasses"}),
+    [](const testing::TestParamInfo<BadRun>& info) { return info.param.name; });
+
+}  // namespace
