@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the benchmarks and the host need.
+# Installs the Debian packages the build, the tests, the benchmarks and the host need, and the
+# multilib compiler of the i386 build.
 # Skips the install when every package is already present.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  g++-multilib
   libgtest-dev libgmock-dev libbenchmark-dev
   libtbb-dev nlohmann-json3-dev libcli11-dev
   libpng-dev libjpeg62-turbo-dev libopenexr-dev

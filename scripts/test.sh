@@ -3,6 +3,8 @@
 #   scripts/test.sh              g++ build in build/
 #   scripts/test.sh --sanitize   clang++ with AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 #   scripts/test.sh --tsan       clang++ with ThreadSanitizer in build-tsan/ (concurrency tests only)
+#   scripts/test.sh --i386       the plug-in libraries built for i386 (g++ -m32) in build-i386/, and
+#                                the 32-bit program that loads and checks them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +33,20 @@ case "$mode" in
     filter=(-R "Concurren|Thread")
     export TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/scripts/tsan.supp"
     ;;
+  --i386)
+    dir=build-i386
+    # deps.sh has installed the multilib compiler; without it there is no 32-bit build to test.
+    if ! printf '#include <string>\nint main() { return std::string("i386").size() == 4 ? 0 : 1; }\n' |
+      "${CXX:-c++}" -m32 -x c++ - -o /dev/null; then
+      echo "scripts/test.sh --i386: ${CXX:-c++} cannot build for i386 (-m32); install g++-multilib" >&2
+      exit 1
+    fi
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/i386.cmake" -DZELKAN_LIBRARIES_ONLY=ON >/dev/null
+    filter=()
+    ;;
   *)
-    echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2
+    echo "usage: scripts/test.sh [--sanitize|--tsan|--i386]" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/plugin/LibraryAnswers.h"
 #include "tests/plugin/PluginModule.h"
 
 namespace {
@@ -20,12 +21,12 @@ class ZelkanNoiseExportsTest : public ::testing::TestWithParam<LibraryCase> {
 TEST_P(ZelkanNoiseExportsTest, DescribesTheLibrary) {
   ASSERT_TRUE(library.loaded());
   ASSERT_NE(library.description(), nullptr);
-  EXPECT_STREQ(library.description(), "Zelkan's Noise Map");
+  EXPECT_STREQ(library.description(), kNoiseLibraryDescription);
 }
 
 TEST_P(ZelkanNoiseExportsTest, AnswersTheVersionWordOfRelease14000) {
   ASSERT_TRUE(library.loaded());
-  EXPECT_EQ(library.version(), 0x36B02600u);
+  EXPECT_EQ(library.version(), kNoiseLibraryVersion);
 }
 
 TEST_P(ZelkanNoiseExportsTest, InitializesAndShutsDownSuccessfully) {
@@ -34,7 +35,7 @@ TEST_P(ZelkanNoiseExportsTest, InitializesAndShutsDownSuccessfully) {
   EXPECT_EQ(library.initialize(), 1);
   EXPECT_EQ(library.shutdown(), 1);
   // Shutting down changes nothing the library answers.
-  EXPECT_STREQ(library.description(), "Zelkan's Noise Map");
+  EXPECT_STREQ(library.description(), kNoiseLibraryDescription);
   EXPECT_EQ(library.numberClasses(), count);
 }
 

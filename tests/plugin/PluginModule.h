@@ -5,13 +5,11 @@
 
 #include <string>
 
-#include "sdk/WinTypes.h"
-
-class ClassDesc2;
+#include "tests/plugin/LibraryExports.h"
 
 // A plug-in library loaded as the host loads one, with its six entry points. Closing the last
 // handle of a library unloads it.
-class PluginModule {
+class PluginModule : public LibraryExports {
  public:
   explicit PluginModule(const std::string& path)
       : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
@@ -19,12 +17,8 @@ class PluginModule {
       ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
       return;
     }
-    description = exported<const char* (*)()>("LibDescription");
-    numberClasses = exported<int (*)()>("LibNumberClasses");
-    classDesc = exported<ClassDesc2* (*)(int)>("LibClassDesc");
-    version = exported<DWORD (*)()>("LibVersion");
-    initialize = exported<int (*)()>("LibInitialize");
-    shutdown = exported<int (*)()>("LibShutdown");
+    static_cast<LibraryExports&>(*this) =
+        FindExports(handle_, [](const char* name) { ADD_FAILURE() << "no export " << name; });
   }
   ~PluginModule() {
     if (handle_ != nullptr) dlclose(handle_);
@@ -32,27 +26,10 @@ class PluginModule {
   PluginModule(const PluginModule&) = delete;
   PluginModule& operator=(const PluginModule&) = delete;
 
-  bool loaded() const {
-    return handle_ != nullptr && description && numberClasses && classDesc && version &&
-           initialize && shutdown;
-  }
+  bool loaded() const { return handle_ != nullptr && HasEveryExport(*this); }
   void* handle() const { return handle_; }
 
-  const char* (*description)() = nullptr;
-  int (*numberClasses)() = nullptr;
-  ClassDesc2* (*classDesc)(int) = nullptr;
-  DWORD (*version)() = nullptr;
-  int (*initialize)() = nullptr;
-  int (*shutdown)() = nullptr;
-
  private:
-  template <typename Function>
-  Function exported(const char* name) {
-    auto function = reinterpret_cast<Function>(dlsym(handle_, name));
-    if (function == nullptr) ADD_FAILURE() << "no export " << name;
-    return function;
-  }
-
   void* handle_;
 };
 

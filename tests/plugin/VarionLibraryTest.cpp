@@ -11,21 +11,10 @@
 #include "sdk/Reference.h"
 #include "sdk/Texmap.h"
 #include "tests/plugin/ClassTable.h"
+#include "tests/plugin/LibraryAnswers.h"
 #include "tests/plugin/PluginModule.h"
 
 namespace {
-
-struct VarionBuild {
-  const char* name;
-  std::string path;
-  DWORD version;
-};
-
-const VarionBuild kBuilds[] = {
-    {"Release9000", ZELKAN_MODULE_Varion9000, 0x23281500},
-    {"Release11000", ZELKAN_MODULE_Varion11000, 0x2AF81900},
-    {"Release12000", ZELKAN_MODULE_Varion12000, 0x2EE02100},
-};
 
 class VarionLibraryTest : public ::testing::TestWithParam<VarionBuild> {
  protected:
@@ -70,7 +59,7 @@ TEST_P(VarionLibraryTest, DescribesTheMultiTextureMap) {
   EXPECT_NE(cd->HInstance(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, VarionLibraryTest, ::testing::ValuesIn(kBuilds),
+INSTANTIATE_TEST_SUITE_P(Builds, VarionLibraryTest, ::testing::ValuesIn(kVarionBuilds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ShownParam {
@@ -98,7 +87,7 @@ const ShownParam kShown[] = {
 
 class VarionLibraryBlockTest : public ::testing::Test {
  protected:
-  PluginModule library{kBuilds[2].path};
+  PluginModule library{kVarionBuilds[2].path};
 
   const ParamBlockDesc2* block() {
     ClassDesc2* cd = library.loaded() ? library.classDesc(0) : nullptr;
@@ -164,7 +153,7 @@ class VarionLibraryMapTest : public ::testing::Test {
     map->Update(0, valid);
   }
 
-  PluginModule library{kBuilds[2].path};
+  PluginModule library{kVarionBuilds[2].path};
   ReferenceHolder holder;
   Texmap* map = nullptr;
   std::vector<Texmap*> entries;
