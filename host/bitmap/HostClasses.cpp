@@ -11,14 +11,7 @@
 #include "maps/tile/ZelkanTileClassDesc.h"
 #include "maps/varion/VarionClassDesc.h"
 #include "maps/wood/ZelkanWoodClassDesc.h"
-#include "resources/DistortionStrings.h"
-#include "resources/FrameStrings.h"
-#include "resources/GradientStrings.h"
-#include "resources/MappingStrings.h"
-#include "resources/NoiseStrings.h"
-#include "resources/TileStrings.h"
-#include "resources/VarionStrings.h"
-#include "resources/WoodStrings.h"
+#include "resources/MapStrings.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/StringTable.h"
@@ -33,8 +26,7 @@ void attachLinkedMapModule() {
   static char module;
   static const std::vector<StringResource> strings = [] {
     std::vector<StringResource> all;
-    for (std::span<const StringResource> table :
-         {FrameStrings(), MappingStrings(), NoiseStrings()}) {
+    for (std::span<const StringResource> table : MapStringTables()) {
       all.insert(all.end(), table.begin(), table.end());
     }
     return all;

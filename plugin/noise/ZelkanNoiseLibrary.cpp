@@ -2,14 +2,7 @@
 #include "plugin/frame/LibraryDefinition.h"
 #include "plugin/noise/ZelkanNoiseClasses.h"
 #include "plugin/noise/ZelkanNoiseStrings.h"
-#include "resources/DistortionStrings.h"
-#include "resources/FrameStrings.h"
-#include "resources/GradientStrings.h"
-#include "resources/MappingStrings.h"
-#include "resources/NoiseStrings.h"
-#include "resources/TileStrings.h"
-#include "resources/VarionStrings.h"
-#include "resources/WoodStrings.h"
+#include "resources/MapStrings.h"
 
 // The library for host release 14000, interface 38, SDK revision 0. Its class directory is the
 // build's list ZELKAN_LIBRARY_CLASSES of class names.
@@ -20,11 +13,11 @@ static_assert(ListsKnownClasses(kZelkanNoiseClasses, kListed),
               "the class list names a class the library does not have");
 
 LibraryDefinition build() {
+  std::vector<std::span<const StringResource>> strings = {ZelkanNoiseLibraryStrings()};
+  for (std::span<const StringResource> table : MapStringTables()) strings.push_back(table);
   return {
       .version = LibraryVersionWord(14000, 38, 0),
-      .strings = {ZelkanNoiseLibraryStrings(), FrameStrings(), MappingStrings(), NoiseStrings(),
-                  WoodStrings(), TileStrings(), DistortionStrings(), GradientStrings(),
-                  VarionStrings()},
+      .strings = std::move(strings),
       // The maps' dialogs are the shipped, module-less layouts.
       .dialogs = {},
       .classes = BuildClassDirectory(kZelkanNoiseClasses, kListed),
