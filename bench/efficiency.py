@@ -2,9 +2,9 @@
 """Parallel efficiency of the tiled renderer, from render_bench's JSON on standard input.
 
 For every case and thread count N, with R(N) the best rate seen over the repetitions:
-  linear    R_tiled(N) / (N R_tiled(1))        1.0 is linear scaling
-  machine   R_independent(N) / (N R_tiled(1))  what N lone single-thread renders reach at once
-  renderer  R_tiled(N) / R_independent(N)      the renderer's own loss, the machine's taken out
+  linear    R_tiled(N) / (N R_tiled(1))                    1.0 is linear scaling
+  machine   R_independent(N) / (N R_independent(1))        what N lone renders reach at once
+  renderer  linear / machine                               the renderer's own loss
 The best of the repetitions is used because interference from other work only ever slows a run.
 
   render_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \\
@@ -41,10 +41,14 @@ def main():
             continue
         for n in sorted(t for kind, c, t in rates if kind == "Tiled" and c == case):
             tiled = rates[("Tiled", case, n)]
-            independent = rates.get(("Independent", case, n), one if n == 1 else None)
-            machine = f"{independent / (n * one):8.3f}" if independent else f"{'-':>8}"
-            renderer = f"{tiled / independent:9.3f}" if independent else f"{'-':>9}"
-            print(f"{case:28} {n:7} {tiled:11.2f} {tiled / (n * one):7.3f} {machine} {renderer}")
+            linear = tiled / (n * one)
+            alone, together = rates.get(("Independent", case, 1)), rates.get(("Independent", case, n))
+            if alone and together:
+                machine = together / (n * alone)
+                shown = f"{machine:8.3f} {linear / machine:9.3f}"
+            else:
+                shown = f"{'-':>8} {'-':>9}"
+            print(f"{case:28} {n:7} {tiled:11.2f} {linear:7.3f} {shown}")
             rows += 1
     return 0 if rows else 1
 

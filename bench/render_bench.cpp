@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -34,6 +36,10 @@
 namespace {
 
 constexpr int kSide = 1024;
+// The independent copies render small pictures back to back for a fixed time, so that the copies
+// still running at the end of the window hold up the measurement by little.
+constexpr int kCopySide = 128;
+constexpr auto kCopyWindow = std::chrono::milliseconds(400);
 
 // A few dozen float operations per sample, about what one octave of a lattice noise costs.
 class WorkloadMap : public Texmap {
@@ -62,17 +68,17 @@ struct RenderCase {
 
 class CaseRenderer {
  public:
-  explicit CaseRenderer(const RenderCase& c)
-      : case_(c), camera_({0, -4, 0}, {0, 0, 0}, {0, 0, 1}, 30.0f, kSide, kSide) {
-    bake_.width = bake_.height = kSide;
+  CaseRenderer(const RenderCase& c, int side)
+      : case_(c), camera_({0, -4, 0}, {0, 0, 0}, {0, 0, 1}, 30.0f, side, side) {
+    bake_.width = bake_.height = side;
     view_.camera = &camera_;
     view_.object = &sphere_;
     view_.frames = zelkan::host::SpaceFrames(Matrix3(), camera_.worldToCamera());
-    view_.width = view_.height = kSide;
+    view_.width = view_.height = side;
     Interval valid = FOREVER;
     c.map->Update(0, valid);
     // The pixels the sphere covers are evaluated; the others only traced.
-    samplesPerPicture_ = (long long)kSide * kSide;
+    samplesPerPicture_ = (long long)side * side;
     if (c.onSphere) {
       samplesPerPicture_ = 0;
       const zelkan::host::Image first = render(1);
@@ -117,21 +123,29 @@ void measureTiled(benchmark::State& state, const CaseRenderer& renderer) {
   reportRate(state, samples);
 }
 
-// `copies` pictures at once, each rendered alone on its own thread: nothing is shared but the
-// map, so the rate against copies x the one-thread rate is what the machine itself allows.
+// `copies` threads each rendering pictures alone, back to back, for the same window: nothing is
+// shared but the map, so the rate against copies x the one-thread rate is what the machine
+// itself allows.
 void measureIndependent(benchmark::State& state, const CaseRenderer& renderer) {
   const int copies = int(state.range(0));
   long long samples = 0;
   for (auto _ : state) {
+    std::atomic<bool> stop{false};
+    std::vector<long long> pictures(size_t(copies), 0);
     std::vector<std::thread> workers;
     for (int c = 0; c < copies; ++c) {
-      workers.emplace_back([&renderer] {
-        const zelkan::host::Image image = renderer.render(1);
-        benchmark::DoNotOptimize(image.pixels().data());
+      workers.emplace_back([&renderer, &stop, &done = pictures[size_t(c)]] {
+        while (!stop.load(std::memory_order_relaxed)) {
+          const zelkan::host::Image image = renderer.render(1);
+          benchmark::DoNotOptimize(image.pixels().data());
+          ++done;
+        }
       });
     }
+    std::this_thread::sleep_for(kCopyWindow);
+    stop = true;
     for (std::thread& worker : workers) worker.join();
-    samples += copies * renderer.samplesPerPicture();
+    for (long long done : pictures) samples += done * renderer.samplesPerPicture();
   }
   reportRate(state, samples);
 }
@@ -145,19 +159,22 @@ std::vector<int> threadCounts() {
 }
 
 void registerCase(const RenderCase& c, std::vector<std::unique_ptr<CaseRenderer>>& renderers) {
-  const CaseRenderer* renderer = renderers.emplace_back(std::make_unique<CaseRenderer>(c)).get();
+  const CaseRenderer* picture =
+      renderers.emplace_back(std::make_unique<CaseRenderer>(c, kSide)).get();
+  const CaseRenderer* copy =
+      renderers.emplace_back(std::make_unique<CaseRenderer>(c, kCopySide)).get();
   auto* tiled = benchmark::RegisterBenchmark(
       ("Tiled/" + c.name).c_str(),
-      [renderer](benchmark::State& state) { measureTiled(state, *renderer); });
+      [picture](benchmark::State& state) { measureTiled(state, *picture); });
   auto* independent = benchmark::RegisterBenchmark(
       ("Independent/" + c.name).c_str(),
-      [renderer](benchmark::State& state) { measureIndependent(state, *renderer); });
+      [copy](benchmark::State& state) { measureIndependent(state, *copy); });
   for (int n : threadCounts()) {
     tiled->Arg(n);
-    if (n > 1) independent->Arg(n);
+    independent->Arg(n);
   }
   tiled->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
-  independent->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
+  independent->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 }
 
 }  // namespace
