@@ -32,12 +32,6 @@ void Matrix3::Scale(const Point3& s) {
 
 void Matrix3::Invert() { *this = Inverse(*this); }
 
-Point3 Matrix3::PointTransform(const Point3& p) const { return VectorTransform(p) + rows_[3]; }
-
-Point3 Matrix3::VectorTransform(const Point3& v) const {
-  return rows_[0] * v.x + rows_[1] * v.y + rows_[2] * v.z;
-}
-
 Matrix3 Matrix3::operator*(const Matrix3& b) const {
   return {b.VectorTransform(rows_[0]), b.VectorTransform(rows_[1]), b.VectorTransform(rows_[2]),
           b.PointTransform(rows_[3])};

@@ -33,9 +33,12 @@ class Matrix3 {
   // Replaces the matrix by its inverse (see Inverse).
   void Invert();
 
-  Point3 PointTransform(const Point3& p) const;
+  // Inline: every shaded sample goes through several of these.
+  Point3 PointTransform(const Point3& p) const { return VectorTransform(p) + rows_[3]; }
   // Transform of a direction: the translation row is ignored.
-  Point3 VectorTransform(const Point3& v) const;
+  Point3 VectorTransform(const Point3& v) const {
+    return rows_[0] * v.x + rows_[1] * v.y + rows_[2] * v.z;
+  }
 
   Matrix3 operator*(const Matrix3& b) const;
   Matrix3& operator*=(const Matrix3& b) { return *this = *this * b; }

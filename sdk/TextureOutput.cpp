@@ -45,12 +45,6 @@ std::vector<ParamDef> outputParams() {
   // clang-format on
 }
 
-float adjust(float v, float amount, float level, float offset, bool invert) {
-  if (invert) v = 1.0f - v;
-  v *= amount;
-  return v * level + offset;
-}
-
 }  // namespace
 
 ClassDesc2* GetTextureOutputDesc() {
@@ -69,30 +63,6 @@ ClassDesc2* GetTextureOutputDesc() {
 TextureOutput* GetNewDefaultTextureOutput() { return new TextureOutput; }
 
 TextureOutput::TextureOutput() { GetTextureOutputDesc()->MakeAutoParamBlocks(this); }
-
-AColor TextureOutput::Filter(const AColor& c) const {
-  const Settings& s = settings_;
-  AColor out = c;
-  for (int i = 0; i < 3; ++i) {
-    if (s.invert) out[i] = 1.0f - out[i];
-  }
-  if (s.alphaFromRGB) out.a = (out.r + out.g + out.b) / 3.0f;
-  for (int i = 0; i < 3; ++i) out[i] = adjust(out[i], s.amount, s.rgbLevel, s.rgbOffset, false);
-  if (s.clamp) out.ClampMinMax();
-  return out;
-}
-
-float TextureOutput::Filter(float f) const {
-  const Settings& s = settings_;
-  float out = adjust(f, s.amount, s.rgbLevel, s.rgbOffset, s.invert);
-  if (s.clamp) out = out > 0.0f ? (out < 1.0f ? out : 1.0f) : 0.0f;
-  return out;
-}
-
-Point3 TextureOutput::Filter(const Point3& bump) const {
-  const Point3 scaled = bump * settings_.bumpAmount;
-  return settings_.invert ? -scaled : scaled;
-}
 
 void TextureOutput::Update(TimeValue t, Interval& valid) {
   if (!pblock_) return;

@@ -36,6 +36,7 @@ class TextureOutput : public MtlBase {
  public:
   TextureOutput();
 
+  // Inline, channel by channel in registers: every shaded sample is filtered.
   AColor Filter(const AColor& c) const;
   float Filter(float f) const;
   Point3 Filter(const Point3& bump) const;
@@ -80,6 +81,36 @@ class TextureOutput : public MtlBase {
   Settings settings_;
   Interval validity_ = NEVER;
 };
+
+inline AColor TextureOutput::Filter(const AColor& c) const {
+  const Settings& s = settings_;
+  float r = c.r, g = c.g, b = c.b, a = c.a;
+  if (s.invert) {
+    r = 1.0f - r;
+    g = 1.0f - g;
+    b = 1.0f - b;
+  }
+  if (s.alphaFromRGB) a = (r + g + b) / 3.0f;
+  r = r * s.amount * s.rgbLevel + s.rgbOffset;
+  g = g * s.amount * s.rgbLevel + s.rgbOffset;
+  b = b * s.amount * s.rgbLevel + s.rgbOffset;
+  AColor out(r, g, b, a);
+  if (s.clamp) out.ClampMinMax();
+  return out;
+}
+
+inline float TextureOutput::Filter(float f) const {
+  const Settings& s = settings_;
+  if (s.invert) f = 1.0f - f;
+  const float out = f * s.amount * s.rgbLevel + s.rgbOffset;
+  if (s.clamp) return out > 0.0f ? (out < 1.0f ? out : 1.0f) : 0.0f;
+  return out;
+}
+
+inline Point3 TextureOutput::Filter(const Point3& bump) const {
+  const Point3 scaled = bump * settings_.bumpAmount;
+  return settings_.invert ? -scaled : scaled;
+}
 
 // A new texture output at its defaults.
 TextureOutput* GetNewDefaultTextureOutput();
