@@ -1,5 +1,6 @@
 #include "host/cli/BakeCommand.h"
 
+#include "host/cli/DepthOption.h"
 #include "host/cli/SizeArgument.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/SceneRender.h"
@@ -16,7 +17,7 @@ void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
   timeOption = sub->add_option("--time", time, "Frame to bake (160 ticks each)");
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
-  sub->add_option("--depth", depth, "PNG bits per sample")->check(CLI::IsMember({8, 16}));
+  addDepthOption(*sub, depth);
 }
 
 void BakeCommand::run(const CommandContext& context) const {

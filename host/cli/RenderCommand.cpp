@@ -1,5 +1,6 @@
 #include "host/cli/RenderCommand.h"
 
+#include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
@@ -30,7 +31,7 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--frames", frames, "Frames A..B, one numbered file each")->excludes(timeOption);
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
-  sub->add_option("--depth", depth, "PNG bits per sample")->check(CLI::IsMember({8, 16}));
+  addDepthOption(*sub, depth);
   sub->add_option("--save", saveTo, "Also write the loaded scene to this file");
 }
 

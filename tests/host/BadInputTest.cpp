@@ -276,7 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"NanDepth",
                {"render", "@/plane.json", "-o", "@/o.png", "--depth", "nan"},
                2,
-               "--depth"},
+               "--depth: nan not in {8,16}"},
+        BadRun{"UnsupportedDepth",
+               {"bake", "@/plane.json", "-o", "@/o.png", "--depth", "12"},
+               2,
+               "--depth: 12 not in {8,16}"},
         // Frame ranges: every frame's file is refused together, before any is written.
         BadRun{"ReversedFrames",
                {"render", "@/plane.json", "-o", "@/o.png", "--frames", "5..1"},
