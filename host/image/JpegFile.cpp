@@ -19,8 +19,7 @@
 namespace zelkan::host {
 namespace {
 
-// libjpeg's error manager extended with a jump target and the last message; the decoding
-// function's frame holds only trivially destructible values, so jumping back into it is sound.
+// libjpeg's error manager extended with a jump target and the last message.
 struct JpegFailure {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
@@ -42,44 +41,64 @@ void onJpegMessage(j_common_ptr info, int level) {
   }
 }
 
-struct DecodedJpeg {
-  JDIMENSION width = 0, height = 0;
-  bool tooLarge = false, unsupportedColors = false;
-  std::vector<JSAMPLE> samples;
+// A read in progress: libjpeg's structure, freed however the read ends. Every libjpeg call is
+// made in a step function below that sets the jump target first, so a failure ends that step
+// (returning false) and nothing else.
+struct JpegReading {
+  JpegFailure failure;
+  jpeg_decompress_struct info{};  // made by readJpegHeader; destroying it unmade is a no-op
+
+  JpegReading() {
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = onJpegError;
+    failure.manager.emit_message = onJpegMessage;
+  }
+  ~JpegReading() { jpeg_destroy_decompress(&info); }
+  JpegReading(const JpegReading&) = delete;
+  JpegReading& operator=(const JpegReading&) = delete;
 };
 
-bool decodeJpeg(FILE* in, DecodedJpeg& decoded, JpegFailure& failure) {
-  jpeg_decompress_struct info;
-  info.err = jpeg_std_error(&failure.manager);
-  failure.manager.error_exit = onJpegError;
-  failure.manager.emit_message = onJpegMessage;
-  if (setjmp(failure.jump)) {
-    jpeg_destroy_decompress(&info);
-    return false;
+bool readJpegHeader(JpegReading& reading, FILE* in) {
+  if (setjmp(reading.failure.jump)) return false;
+  jpeg_create_decompress(&reading.info);
+  jpeg_stdio_src(&reading.info, in);
+  jpeg_read_header(&reading.info, TRUE);
+  return true;
+}
+
+bool startJpeg(JpegReading& reading) {
+  if (setjmp(reading.failure.jump)) return false;
+  reading.info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&reading.info);
+  return true;
+}
+
+// The next row into row, or false when decoding failed.
+bool readJpegRow(JpegReading& reading, JSAMPROW row) {
+  if (setjmp(reading.failure.jump)) return false;
+  return jpeg_read_scanlines(&reading.info, &row, 1) == 1;
+}
+
+bool finishJpeg(JpegReading& reading) {
+  if (setjmp(reading.failure.jump)) return false;
+  jpeg_finish_decompress(&reading.info);
+  return true;
+}
+
+// Decodes row by row into an image whose pixels are set only as rows arrive. Warnings mean
+// damaged data: the picture is refused once decoding ends.
+bool decodeJpeg(JpegReading& reading, Image& image) {
+  if (!startJpeg(reading)) return false;
+  std::vector<JSAMPLE> row(size_t(reading.info.output_width) * 3);
+  for (int y = 0; y < image.height(); ++y) {
+    if (!readJpegRow(reading, row.data())) return false;
+    const JSAMPLE* sample = row.data();
+    for (int x = 0; x < image.width(); ++x, sample += 3) {
+      image.at(x, y) = {float(sample[0]) / 255.0f, float(sample[1]) / 255.0f,
+                        float(sample[2]) / 255.0f, 1.0f};
+    }
   }
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, in);
-  jpeg_read_header(&info, TRUE);
-  decoded.width = info.image_width;
-  decoded.height = info.image_height;
-  decoded.tooLarge = !isAcceptedImageSize(info.image_width, info.image_height);
-  decoded.unsupportedColors =
-      info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  if (decoded.tooLarge || decoded.unsupportedColors) {
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  const size_t rowSamples = size_t(info.output_width) * 3;
-  decoded.samples.resize(rowSamples * info.output_height);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = decoded.samples.data() + rowSamples * info.output_scanline;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return failure.manager.num_warnings == 0;
+  return finishJpeg(reading) && reading.failure.manager.num_warnings == 0;
 }
 
 struct FileCloser {
@@ -93,28 +112,24 @@ Image readJpeg(const std::filesystem::path& path) {
   if (in == nullptr) {
     throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
   }
-  DecodedJpeg decoded;
-  JpegFailure failure;
-  if (!decodeJpeg(in.get(), decoded, failure)) {
-    if (decoded.tooLarge) {
-      throw InputError(path.string(), "",
-                       "image of " + std::to_string(decoded.width) + "x" +
-                           std::to_string(decoded.height) +
-                           " pixels is larger than the host reads");
-    }
-    if (decoded.unsupportedColors) {
-      throw InputError(path.string(), "", "CMYK JPEG files are not supported");
-    }
-    throw InputError(path.string(), "", std::string("not a readable JPEG: ") + failure.message);
+  JpegReading reading;
+  auto unreadable = [&] {
+    return InputError(path.string(), "",
+                      std::string("not a readable JPEG: ") + reading.failure.message);
+  };
+  if (!readJpegHeader(reading, in.get())) throw unreadable();
+  const jpeg_decompress_struct& info = reading.info;
+  if (!isAcceptedImageSize(info.image_width, info.image_height)) {
+    throw InputError(path.string(), "",
+                     "image of " + std::to_string(info.image_width) + "x" +
+                         std::to_string(info.image_height) +
+                         " pixels is larger than the host reads");
   }
-  Image image(int(decoded.width), int(decoded.height));
-  const JSAMPLE* sample = decoded.samples.data();
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x, sample += 3) {
-      image.at(x, y) = {float(sample[0]) / 255.0f, float(sample[1]) / 255.0f,
-                        float(sample[2]) / 255.0f, 1.0f};
-    }
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+    throw InputError(path.string(), "", "CMYK JPEG files are not supported");
   }
+  Image image(int(info.image_width), int(info.image_height), Image::Unset());
+  if (!decodeJpeg(reading, image)) throw unreadable();
   return image;
 }
 

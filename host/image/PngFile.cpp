@@ -82,35 +82,42 @@ bool encodePng(FILE* out, int width, int height, int bitDepth, png_bytepp rows,
   return true;
 }
 
-// What the decoder hands back: interleaved RGBA samples of 8 or 16 bits, big-endian.
-struct DecodedPng {
-  png_uint_32 width = 0, height = 0;
-  int bitDepth = 8;
-  bool tooLarge = false;
-  std::vector<png_byte> bytes;
-  std::vector<png_bytep> rows;
+// A read in progress: libpng's structures, freed however the read ends, and the reason of the
+// failure that ended it. Every libpng call is made in a step function below that sets the jump
+// target first, so a failure ends that step (returning false) and nothing else.
+struct PngReading {
+  PngFailure failure;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+
+  PngReading() {
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+    if (png != nullptr) info = png_create_info_struct(png);
+  }
+  ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngReading(const PngReading&) = delete;
+  PngReading& operator=(const PngReading&) = delete;
 };
 
-bool decodePng(FILE* in, DecodedPng& decoded, PngFailure& failure) {
-  png_structp png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
+// What the header says, and the layout of the rows the decoder hands back: interleaved RGBA
+// samples of 8 or 16 bits, big-endian.
+struct PngLayout {
+  png_uint_32 width = 0, height = 0;
+  bool wide = false, interlaced = false;
+  size_t rowBytes = 0;
+};
+
+bool startPng(PngReading& reading, FILE* in, PngLayout& layout) {
+  png_structp png = reading.png;
+  png_infop info = reading.info;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, in);
   png_read_info(png, info);
-  decoded.width = png_get_image_width(png, info);
-  decoded.height = png_get_image_height(png, info);
-  if (!isAcceptedImageSize(decoded.width, decoded.height)) {
-    decoded.tooLarge = true;
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
+  layout.width = png_get_image_width(png, info);
+  layout.height = png_get_image_height(png, info);
+  if (!isAcceptedImageSize(layout.width, layout.height)) return true;
   const int colorType = png_get_color_type(png, info);
-  decoded.bitDepth = png_get_bit_depth(png, info) == 16 ? 16 : 8;
+  layout.wide = png_get_bit_depth(png, info) == 16;
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) {
     png_set_expand_gray_1_2_4_to_8(png);
@@ -123,17 +130,66 @@ bool decodePng(FILE* in, DecodedPng& decoded, PngFailure& failure) {
   if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !hasTransparency) {
     png_set_add_alpha(png, 0xffff, PNG_FILLER_AFTER);
   }
-  png_set_interlace_handling(png);
+  layout.interlaced = png_set_interlace_handling(png) > 1;
   png_read_update_info(png, info);
-  const size_t rowBytes = png_get_rowbytes(png, info);
-  decoded.bytes.resize(rowBytes * decoded.height);
-  decoded.rows.resize(decoded.height);
-  for (png_uint_32 y = 0; y < decoded.height; ++y) {
-    decoded.rows[y] = decoded.bytes.data() + y * rowBytes;
+  layout.rowBytes = png_get_rowbytes(png, info);
+  return true;
+}
+
+bool readPngRow(PngReading& reading, png_bytep row) {
+  if (setjmp(png_jmpbuf(reading.png))) return false;
+  png_read_row(reading.png, row, nullptr);
+  return true;
+}
+
+// Every pass of an interlaced picture, into rows that together hold all of it.
+bool readPngPasses(PngReading& reading, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(reading.png))) return false;
+  png_read_image(reading.png, rows);
+  return true;
+}
+
+bool finishPng(PngReading& reading) {
+  if (setjmp(png_jmpbuf(reading.png))) return false;
+  png_read_end(reading.png, nullptr);
+  return true;
+}
+
+// One decoded row into row y of the image, each sample scaled to 0..1.
+void convertRow(const png_byte* sample, bool wide, Image& image, int y) {
+  const float levels = wide ? 65535.0f : 255.0f;
+  auto next = [&] {
+    const unsigned level = wide ? (unsigned(sample[0]) << 8) | sample[1] : sample[0];
+    sample += wide ? 2 : 1;
+    return float(level) / levels;
+  };
+  for (int x = 0; x < image.width(); ++x) {
+    Rgba& p = image.at(x, y);
+    p.r = next();
+    p.g = next();
+    p.b = next();
+    p.a = next();
   }
-  png_read_image(png, decoded.rows.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+}
+
+// Decodes into an image whose pixels are set only as rows arrive, so a file that claims a large
+// picture but ends early costs only what it held. Interlaced files deliver every row in each
+// pass, so they are decoded whole first, into bytes left unset until libpng writes them.
+bool decodePng(PngReading& reading, const PngLayout& layout, Image& image) {
+  const int height = image.height();
+  if (!layout.interlaced) {
+    const std::unique_ptr<png_byte[]> row(new png_byte[layout.rowBytes]);
+    for (int y = 0; y < height; ++y) {
+      if (!readPngRow(reading, row.get())) return false;
+      convertRow(row.get(), layout.wide, image, y);
+    }
+    return finishPng(reading);
+  }
+  const std::unique_ptr<png_byte[]> bytes(new png_byte[layout.rowBytes * size_t(height)]);
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.get() + y * layout.rowBytes;
+  if (!readPngPasses(reading, rows.data()) || !finishPng(reading)) return false;
+  for (int y = 0; y < height; ++y) convertRow(rows[size_t(y)], layout.wide, image, y);
   return true;
 }
 
@@ -162,35 +218,20 @@ Image readPng(const std::filesystem::path& path) {
   if (in == nullptr) {
     throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
   }
-  DecodedPng decoded;
-  PngFailure failure;
-  if (!decodePng(in.get(), decoded, failure)) {
-    if (decoded.tooLarge) {
-      throw InputError(path.string(), "",
-                       "image of " + std::to_string(decoded.width) + "x" +
-                           std::to_string(decoded.height) +
-                           " pixels is larger than the host reads");
-    }
-    throw InputError(path.string(), "", std::string("not a readable PNG: ") + failure.message);
-  }
-  Image image(int(decoded.width), int(decoded.height));
-  const bool wide = decoded.bitDepth == 16;
-  const float levels = wide ? 65535.0f : 255.0f;
-  const png_byte* sample = decoded.bytes.data();
-  auto next = [&] {
-    const unsigned level = wide ? (unsigned(sample[0]) << 8) | sample[1] : sample[0];
-    sample += wide ? 2 : 1;
-    return float(level) / levels;
+  PngReading reading;
+  PngLayout layout;
+  auto unreadable = [&] {
+    return InputError(path.string(), "",
+                      std::string("not a readable PNG: ") + reading.failure.message);
   };
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      Rgba& p = image.at(x, y);
-      p.r = next();
-      p.g = next();
-      p.b = next();
-      p.a = next();
-    }
+  if (!startPng(reading, in.get(), layout)) throw unreadable();
+  if (!isAcceptedImageSize(layout.width, layout.height)) {
+    throw InputError(path.string(), "",
+                     "image of " + std::to_string(layout.width) + "x" +
+                         std::to_string(layout.height) + " pixels is larger than the host reads");
   }
+  Image image(int(layout.width), int(layout.height), Image::Unset());
+  if (!decodePng(reading, layout, image)) throw unreadable();
   return image;
 }
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
+#include <png.h>
 #include <zlib.h>
 
 #include "ScratchDirectory.h"
@@ -67,6 +73,213 @@ TEST(PngFile, EightBitWriteRoundsClampsAndStoresRowZeroFirst) {
   EXPECT_EQ(read.at(0, 0), (Rgba{128 / 255.0f, 1.0f, 0.0f, 1.0f}));
   EXPECT_EQ(read.at(0, 1), (Rgba{51 / 255.0f, 0.0f, 1.0f, 0.0f}));
 }
+
+// A PNG layout written by libpng itself: the samples stored at each pixel (one per channel of
+// the colour type, at the bit depth) and the RGBA the host must read there, worked out from the
+// format's rules: levels scaled to 0..1, grey repeated into red, green and blue, a low-depth grey
+// widened by repeating its bits (4-bit v is 8-bit 17 v), palette entries looked up, tRNS giving
+// palette alpha or making the one keyed colour transparent, and opaque alpha where none is stored.
+struct PngFormatCase {
+  const char* name;
+  int colorType, bitDepth;
+  std::vector<png_color> palette;
+  std::vector<png_byte> paletteAlpha;
+  std::optional<png_color_16> keyColour;
+  std::function<std::vector<unsigned>(int x, int y)> stored;
+  std::function<Rgba(int x, int y)> expected;
+};
+
+// The stored samples of one row, packed most significant bits first, 16-bit ones big-endian.
+std::vector<png_byte> packPngRow(const PngFormatCase& c, int y, int width) {
+  std::vector<png_byte> row;
+  unsigned bits = 0, used = 0;
+  for (int x = 0; x < width; ++x) {
+    for (unsigned sample : c.stored(x, y)) {
+      if (c.bitDepth == 16) {
+        row.insert(row.end(), {png_byte(sample >> 8), png_byte(sample & 0xff)});
+        continue;
+      }
+      bits = (bits << c.bitDepth) | sample;
+      used += unsigned(c.bitDepth);
+      if (used == 8) {
+        row.push_back(png_byte(bits));
+        bits = used = 0;
+      }
+    }
+  }
+  if (used > 0) row.push_back(png_byte(bits << (8 - used)));
+  return row;
+}
+
+void writeFormatPng(const std::filesystem::path& path, const PngFormatCase& c, int width,
+                    int height, bool interlaced) {
+  std::vector<std::vector<png_byte>> rows;
+  for (int y = 0; y < height; ++y) rows.push_back(packPngRow(c, y, width));
+  std::vector<png_bytep> rowPointers;
+  for (auto& row : rows) rowPointers.push_back(row.data());
+  FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    FAIL() << "libpng could not write " << path;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), c.bitDepth, c.colorType,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!c.palette.empty()) png_set_PLTE(png, info, c.palette.data(), int(c.palette.size()));
+  if (!c.paletteAlpha.empty() || c.keyColour) {
+    png_set_tRNS(png, info, c.paletteAlpha.data(), int(c.paletteAlpha.size()),
+                 c.keyColour ? &*c.keyColour : nullptr);
+  }
+  png_write_info(png, info);
+  png_write_image(png, rowPointers.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  ASSERT_EQ(std::fclose(out), 0);
+}
+
+Rgba greyLevel(unsigned level, float levels, float alpha = 1.0f) {
+  const float v = float(level) / levels;
+  return {v, v, v, alpha};
+}
+
+// Eight entries whose red, green and blue differ: entry i is (30 i, 255 - 30 i, 7 i).
+std::vector<png_color> eightColours() {
+  std::vector<png_color> colours;
+  for (int i = 0; i < 8; ++i)
+    colours.push_back({png_byte(30 * i), png_byte(255 - 30 * i), png_byte(7 * i)});
+  return colours;
+}
+
+const PngFormatCase kPngFormats[] = {
+    {"Grey1",
+     PNG_COLOR_TYPE_GRAY,
+     1,
+     {},
+     {},
+     std::nullopt,
+     [](int x, int y) { return std::vector<unsigned>{unsigned(x + y) % 2}; },
+     [](int x, int y) {
+       return (x + y) % 2 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1};
+     }},
+    {"Grey4",
+     PNG_COLOR_TYPE_GRAY,
+     4,
+     {},
+     {},
+     std::nullopt,
+     [](int x, int y) { return std::vector<unsigned>{unsigned(3 * x + y) % 16}; },
+     [](int x, int y) { return greyLevel(17 * (unsigned(3 * x + y) % 16), 255.0f); }},
+    {"Grey16KeyedTransparent",
+     PNG_COLOR_TYPE_GRAY,
+     16,
+     {},
+     {},
+     png_color_16{0, 0, 0, 0, 1000},
+     [](int x, int y) {
+       return std::vector<unsigned>{x == y ? 1000u : unsigned(x * 4099 + y * 977)};
+     },
+     [](int x, int y) {
+       return x == y ? greyLevel(1000, 65535.0f, 0.0f)
+                     : greyLevel(unsigned(x * 4099 + y * 977), 65535.0f);
+     }},
+    {"GreyAlpha8",
+     PNG_COLOR_TYPE_GRAY_ALPHA,
+     8,
+     {},
+     {},
+     std::nullopt,
+     [](int x, int y) {
+       return std::vector<unsigned>{unsigned(20 * x + 6 * y), unsigned(5 * x + 25 * y)};
+     },
+     [](int x, int y) {
+       return greyLevel(unsigned(20 * x + 6 * y), 255.0f, float(5 * x + 25 * y) / 255.0f);
+     }},
+    {"Palette4WithAlpha",
+     PNG_COLOR_TYPE_PALETTE,
+     4,
+     eightColours(),
+     {0, 100, 255},
+     std::nullopt,
+     [](int x, int y) { return std::vector<unsigned>{unsigned(x + 2 * y) % 8}; },
+     [](int x, int y) {
+       const int i = (x + 2 * y) % 8;
+       const float alpha[] = {0.0f, 100 / 255.0f, 1.0f};
+       return Rgba{30 * i / 255.0f, (255 - 30 * i) / 255.0f, 7 * i / 255.0f,
+                   i < 3 ? alpha[i] : 1.0f};
+     }},
+    {"Rgb8Keyed",
+     PNG_COLOR_TYPE_RGB,
+     8,
+     {},
+     {},
+     png_color_16{0, 10, 20, 30, 0},
+     [](int x, int y) {
+       return x == 2 * y ? std::vector<unsigned>{10, 20, 30}
+                         : std::vector<unsigned>{unsigned(20 * x), unsigned(25 * y), 30};
+     },
+     [](int x, int y) {
+       return x == 2 * y ? Rgba{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 0.0f}
+                         : Rgba{20 * x / 255.0f, 25 * y / 255.0f, 30 / 255.0f, 1.0f};
+     }},
+    {"Rgb16",
+     PNG_COLOR_TYPE_RGB,
+     16,
+     {},
+     {},
+     std::nullopt,
+     [](int x, int y) {
+       return std::vector<unsigned>{unsigned(6007 * x), unsigned(7001 * y), 65535};
+     },
+     [](int x, int y) {
+       return Rgba{6007 * x / 65535.0f, 7001 * y / 65535.0f, 1.0f, 1.0f};
+     }},
+    {"Rgba8",
+     PNG_COLOR_TYPE_RGB_ALPHA,
+     8,
+     {},
+     {},
+     std::nullopt,
+     [](int x, int y) {
+       return std::vector<unsigned>{unsigned(20 * x), unsigned(25 * y), unsigned(x * y), 200};
+     },
+     [](int x, int y) {
+       return Rgba{20 * x / 255.0f, 25 * y / 255.0f, float(x * y) / 255.0f, 200 / 255.0f};
+     }},
+};
+
+class PngFormat : public testing::TestWithParam<PngFormatCase> {};
+
+// Both layouts of the picture: row after row, and interlaced (every pass non-empty at 11 x 9).
+TEST_P(PngFormat, ReadsEveryPixelAsTheFormatDefinesItWithOrWithoutInterlacing) {
+  ScratchDirectory dir;
+  const PngFormatCase& c = GetParam();
+  const int width = 11, height = 9;
+  writeFormatPng(dir / "plain.png", c, width, height, false);
+  writeFormatPng(dir / "interlaced.png", c, width, height, true);
+  ASSERT_EQ(fileBytes(dir / "interlaced.png").at(28), 1) << "the header's interlace method";
+  const Image plain = zelkan::host::readImage(dir / "plain.png");
+  const Image interlaced = zelkan::host::readImage(dir / "interlaced.png");
+  ASSERT_EQ(plain.width(), width);
+  ASSERT_EQ(plain.height(), height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      EXPECT_EQ(plain.at(x, y), c.expected(x, y)) << "at " << x << "," << y;
+    }
+  }
+  ASSERT_EQ(interlaced.width(), width);
+  ASSERT_EQ(interlaced.height(), height);
+  EXPECT_EQ(interlaced.pixels(), plain.pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PngFormat, testing::ValuesIn(kPngFormats),
+                         [](const testing::TestParamInfo<PngFormatCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(ExrFile, FloatRoundTripKeepsValuesOutsideZeroToOne) {
   ScratchDirectory dir;
@@ -196,6 +409,92 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+// The first rows of a 16384 x 4096 16-bit RGBA picture (1 GiB as the host holds it), compressed
+// as a stream that goes on, and then the file ends: what a download cut short looks like.
+std::string largePngCutAfterRows(int rows) {
+  const uint32_t width = 16384, height = 4096;
+  std::string raw;
+  for (int y = 0; y < rows; ++y) {
+    raw += '\0';  // no filter
+    for (uint32_t x = 0; x < width * 8; ++x) raw += char((x * 7 + uint32_t(y)) & 0xff);
+  }
+  std::string compressed(compressBound(uLong(raw.size())), '\0');
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_SPEED);
+  stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+  stream.avail_in = uInt(raw.size());
+  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+  stream.avail_out = uInt(compressed.size());
+  deflate(&stream, Z_SYNC_FLUSH);
+  compressed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         pngChunk("IHDR" + bigEndian(width) + bigEndian(height) +
+                  std::string("\x10\x06\x00\x00\x00", 5)) +
+         pngChunk("IDAT" + compressed);
+}
+
+// What a read did in a child process of its own: the error's rule ("" when the read succeeded)
+// and how far the peak resident size rose over the child's size at the fork.
+struct IsolatedRead {
+  std::string rule;
+  long peakGrowthKb = 0;
+};
+
+IsolatedRead readInChild(const std::filesystem::path& path) {
+  int channel[2];
+  if (pipe(channel) != 0) return {"no pipe", 0};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    std::string rule;
+    try {
+      zelkan::host::readImage(path);
+    } catch (const InputError& e) {
+      rule = e.rule();
+    } catch (const std::exception& e) {
+      rule = std::string("not an InputError: ") + e.what();
+    }
+    getrusage(RUSAGE_SELF, &after);
+    const std::string report = std::to_string(after.ru_maxrss - before.ru_maxrss) + " " + rule;
+    const bool sent = write(channel[1], report.data(), report.size()) == ssize_t(report.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, size_t(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child failed", 0};
+  const size_t space = report.find(' ');
+  return {report.substr(space + 1), std::stol(report.substr(0, space))};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The file holds 4 of 4096 rows: refusing it must not cost anything near the whole picture.
+TEST(PngFile, ACutFileClaimingALargePictureIsRefusedWithoutHoldingThePicture) {
+  ScratchDirectory dir;
+  dir.writeFile("cut-large.png", largePngCutAfterRows(4));
+  const IsolatedRead read = readInChild(dir / "cut-large.png");
+  EXPECT_EQ(read.rule.rfind("not a readable PNG: ", 0), 0u) << read.rule;
+  // AddressSanitizer's shadow memory for the picture's address range counts as resident.
+  if (!kAddressSanitizer) {
+    EXPECT_LT(read.peakGrowthKb, 64 * 1024) << "peak resident growth in KiB";
+  }
+}
 
 // Damaged copies of good files (bytes changed or the file cut short at pseudo-random places)
 // either still read or give an InputError naming the file: never another exception or a crash.
