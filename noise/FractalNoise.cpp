@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "noise/BandLimit.h"
+#include "noise/GradientNoise3D.h"
 #include "noise/NoiseLib.h"
 
 namespace NoiseLib {
@@ -21,6 +23,33 @@ struct FilteredBasis {
     return basisNoiseFiltered(p, width, settings);
   }
 };
+
+// 3D gradient noise inline in the octave loops, plain and band-limited.
+struct InlineGradient3 {
+  float operator()(const Point3& p, float) const {
+    return lattice::gradientNoise3DInline(p.x, p.y, p.z);
+  }
+};
+
+struct InlineGradient3Filtered {
+  float operator()(const Point3& p, float width) const {
+    return bandLimited(width, [&] { return lattice::gradientNoise3DInline(p.x, p.y, p.z); });
+  }
+};
+
+// The octave loop `octaves` run with the basis of settings.noiseFunction, chosen once for all
+// octaves: 3D gradient noise inline, every other basis through the dispatch.
+template <class Octaves>
+float withPlainBasis(const NoiseSettings& s, Octaves octaves) {
+  if (s.noiseFunction == Perlin3D) return octaves(InlineGradient3{});
+  return octaves(PlainBasis{s});
+}
+
+template <class Octaves>
+float withFilteredBasis(const NoiseSettings& s, Octaves octaves) {
+  if (s.noiseFunction == Perlin3D) return octaves(InlineGradient3Filtered{});
+  return octaves(FilteredBasis{s});
+}
 
 // levels within the octave limit; not a number counts as no octaves.
 float limitedLevels(float levels) {
@@ -144,74 +173,93 @@ float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   return result;
 }
 
+// Product of the offset octaves scaled by the lacunarity with amplitude a^i.
+template <class Basis>
+float heteroOctaves(Point3 point, const NoiseSettings& settings, Basis basis) {
+  const float a = amplitudeRatio(settings);
+  const float lacunarity = settings.fractalLacunarity;
+  const float offset = settings.fractalOffset;
+
+  float value = basis(point, 0.0f) + offset;
+  point *= lacunarity;
+  float amp = a;
+  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
+    value *= (basis(point, 0.0f) + offset) * amp + 1.0f;
+    amp *= a;
+    point *= lacunarity;
+  }
+  const float r = partOctave(settings.levels);
+  if (r != 0.0f) value *= (basis(point, 0.0f) + offset) * r * amp + 1.0f;
+  return value;
+}
+
 float unitMapped(float v) { return numberOrZero((v + 1.0f) * 0.5f); }
 
 }  // namespace
 
 float fractalSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(doublingSum<false>(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return doublingSum<false>(point, 0.0f, settings, basis); }));
 }
 
 float fractalSum(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(doublingSum<false>(point, width, settings, FilteredBasis{settings}));
+  return unitMapped(withFilteredBasis(
+      settings, [&](auto basis) { return doublingSum<false>(point, width, settings, basis); }));
 }
 
 float turbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(doublingSum<true>(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return doublingSum<true>(point, 0.0f, settings, basis); }));
 }
 
 float turbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(doublingSum<true>(point, width, settings, FilteredBasis{settings}));
+  return numberOrZero(withFilteredBasis(
+      settings, [&](auto basis) { return doublingSum<true>(point, width, settings, basis); }));
 }
 
 float fbmSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(fbmOctaves<false>(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return fbmOctaves<false>(point, 0.0f, settings, basis); }));
 }
 
 float fbmSum(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(fbmOctaves<false>(point, width, settings, FilteredBasis{settings}));
+  return unitMapped(withFilteredBasis(
+      settings, [&](auto basis) { return fbmOctaves<false>(point, width, settings, basis); }));
 }
 
 float fbmTurbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(fbmOctaves<true>(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return fbmOctaves<true>(point, 0.0f, settings, basis); }));
 }
 
 float fbmTurbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(fbmOctaves<true>(point, width, settings, FilteredBasis{settings}));
+  return numberOrZero(withFilteredBasis(
+      settings, [&](auto basis) { return fbmOctaves<true>(point, width, settings, basis); }));
 }
 
 float heteroTerrain(Point3 point, const NoiseSettings& settings) {
-  const float a = amplitudeRatio(settings);
-  const float lacunarity = settings.fractalLacunarity;
-  const float offset = settings.fractalOffset;
-
-  float value = basisNoise(point, settings) + offset;
-  point *= lacunarity;
-  float amp = a;
-  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
-    value *= (basisNoise(point, settings) + offset) * amp + 1.0f;
-    amp *= a;
-    point *= lacunarity;
-  }
-  const float r = partOctave(settings.levels);
-  if (r != 0.0f) value *= (basisNoise(point, settings) + offset) * r * amp + 1.0f;
-  return unitMapped(value);
+  return unitMapped(
+      withPlainBasis(settings, [&](auto basis) { return heteroOctaves(point, settings, basis); }));
 }
 
 float hybridMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(hybridOctaves(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return hybridOctaves(point, 0.0f, settings, basis); }));
 }
 
 float hybridMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(hybridOctaves(point, width, settings, FilteredBasis{settings}));
+  return unitMapped(withFilteredBasis(
+      settings, [&](auto basis) { return hybridOctaves(point, width, settings, basis); }));
 }
 
 float ridgedMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(ridgedOctaves(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return ridgedOctaves(point, 0.0f, settings, basis); }));
 }
 
 float ridgedMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(ridgedOctaves(point, width, settings, FilteredBasis{settings}));
+  return numberOrZero(withFilteredBasis(
+      settings, [&](auto basis) { return ridgedOctaves(point, width, settings, basis); }));
 }
 
 }  // namespace NoiseLib

@@ -1,4 +1,5 @@
 #include "noise/BandLimit.h"
+#include "noise/GradientNoise3D.h"
 #include "noise/Lattice.h"
 #include "noise/NoiseLib.h"
 
@@ -7,9 +8,9 @@ namespace {
 
 using namespace lattice;
 
-// Gradient noise over the 2^N corners of the sample's cell: hash each corner through one
-// permutation level per axis, take its gradient at the sample's offsets, then interpolate
-// along x, then y, z and w with the faded fractions.
+// Gradient noise in 2D and 4D over the 2^N corners of the sample's cell: hash each corner through
+// one permutation level per axis, take its gradient at the sample's offsets, then interpolate along
+// x, then y, z and w with the faded fractions.
 template <int N>
 float gradientNoise(const float (&coord)[N], float scale) {
   constexpr int kCorners = 1 << N;
@@ -49,8 +50,6 @@ float gradientNoise(const float (&coord)[N], float scale) {
     const Lanes offset = fraction - corner;
     if constexpr (N == 2) {
       value[k] = gradient2(hash[k], offset[0], offset[1]);
-    } else if constexpr (N == 3) {
-      value[k] = gradient3(hash[k], offset);
     } else {
       value[k] = gradient4(hash[k], offset);
     }
@@ -69,7 +68,7 @@ float gradientNoise(const float (&coord)[N], float scale) {
 
 float gradientNoise2D(float x, float y) { return gradientNoise<2>({x, y}, 0.507f); }
 
-float gradientNoise3D(float x, float y, float z) { return gradientNoise<3>({x, y, z}, 0.936f); }
+float gradientNoise3D(float x, float y, float z) { return gradientNoise3DInline(x, y, z); }
 
 float gradientNoise4D(float x, float y, float z, float w) {
   return gradientNoise<4>({x, y, z, w}, 0.87f);

@@ -26,10 +26,16 @@ inline int cellOf(float c) {
 // Low eight bits of a cell index, 0..255 for negative indices too.
 inline int wrapped(int cell) { return cell & 255; }
 
-// s(t) = t^3 (t (6t - 15) + 10).
-inline float fade(float t) { return t * t * t * (t * (6.0f * t - 15.0f) + 10.0f); }
+// s(t) = t^3 (t (6t - 15) + 10), of a float or lane by lane.
+template <class T>
+inline T fade(T t) {
+  return t * t * t * (t * (6.0f * t - 15.0f) + 10.0f);
+}
 
-inline float lerp(float s, float a, float b) { return a + s * (b - a); }
+template <class T>
+inline T lerp(T s, T a, T b) {
+  return a + s * (b - a);
+}
 
 // Four float lanes (GCC/Clang generic vectors, SSE registers on x86-64), and their bits.
 typedef float Lanes __attribute__((vector_size(16)));
