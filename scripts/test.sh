@@ -3,8 +3,9 @@
 #   scripts/test.sh              g++ build in build/
 #   scripts/test.sh --sanitize   clang++ with AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 #   scripts/test.sh --tsan       clang++ with ThreadSanitizer in build-tsan/ (concurrency tests only)
-#   scripts/test.sh --i386       the plug-in libraries built for i386 (g++ -m32) in build-i386/, and
-#                                the 32-bit program that loads and checks them
+#   scripts/test.sh --i386       the plug-in libraries built for i386 (g++ -m32) in build-i386/, the
+#                                32-bit program that loads and checks them, and a comparison of
+#                                their map samples with those of the x86-64 libraries in build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,8 +42,13 @@ case "$mode" in
       echo "scripts/test.sh --i386: ${CXX:-c++} cannot build for i386 (-m32); install g++-multilib" >&2
       exit 1
     fi
+    # The x86-64 map_samples, configured as the plain mode configures build/ and brought up to
+    # date with the sources: the i386 build's samples must equal its output bit for bit.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target map_samples
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/i386.cmake" -DZELKAN_LIBRARIES_ONLY=ON >/dev/null
+      -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/i386.cmake" -DZELKAN_LIBRARIES_ONLY=ON \
+      -DZELKAN_X64_MAP_SAMPLES="$(pwd)/build/tests/crossbuild/map_samples" >/dev/null
     filter=()
     ;;
   *)

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "maps/tile/TileIds.h"
+#include "maps/tile/TileParams.h"
+#include "tests/crossbuild/SampleCases.h"
+#include "tests/plugin/ClassTable.h"
+
+using namespace tilemap;
+
+namespace {
+
+ParamSetting param(ParamID id, ParamValue value) { return {kMainBlock, id, std::move(value)}; }
+
+// Styles of the style list: 0 is the custom pattern, 1 herringbone, the rest preset bonds.
+struct Bond {
+  const char* name;
+  int style;
+};
+constexpr Bond kBonds[] = {{"herringbone", kStyleHerringbone},
+                           {"stack", 2},
+                           {"common", 5},
+                           {"monk", 7},
+                           {"english-cross", 10}};
+
+}  // namespace
+
+std::vector<SampleCase> TileSampleCases() {
+  std::vector<SampleCase> cases;
+  for (const Bond& bond : kBonds) {
+    cases.push_back({bond.name, {param(p_style, bond.style), param(p_size, 2.0f)}});
+  }
+  cases.push_back({"custom-pattern",
+                   {param(p_style, 0), param(p_pattern, std::string("0,1,.5/.25,2,1,.75")),
+                    param(p_size, 1.5f)}});
+  cases.push_back({"joint-variation",
+                   {param(p_style, 5), param(p_tileWidth2, 0.3f), param(p_tileheight2, 0.2f),
+                    param(p_edgeWidth2, 0.5f), param(p_edgeheight2, 0.5f), param(p_lock, 0)}});
+  for (int soften : {kSoftenNone, kSoftenLinear, kSoftenSmooth}) {
+    cases.push_back({"soften" + std::to_string(soften),
+                     {param(p_soften, soften), param(p_softenRad, 0.25f), param(p_round, 0),
+                      param(p_edgeWidth, 0.3f), param(p_edgeheight, 0.2f), param(p_lockEdge, 0)}});
+  }
+  for (int rotation : {kRotationNone, kRotation180, kRotationRandom}) {
+    cases.push_back({"rotation" + std::to_string(rotation),
+                     {param(p_rotUV, rotation), param(p_randRot, 30.0f), param(p_flipX, 0),
+                      param(p_map1, SubMap{kGradientRow.className})}});
+  }
+  for (int scale : {kAutoScaleNone, kAutoScaleUV, kAutoScaleFitKeepAspect}) {
+    cases.push_back(
+        {"auto-scale" + std::to_string(scale),
+         {param(p_auto, scale), param(p_randX, 0.3f), param(p_randY, 0.2f), param(p_randSX, 0.4f),
+          param(p_randSY, 0.1f), param(p_map1, SubMap{kNoiseRow.className})}});
+  }
+  cases.push_back({"plain-uvw", {param(p_mapUV, 0), param(p_center, 0), param(p_randZ, 0)}});
+  cases.push_back(
+      {"distorted",
+       {param(p_useDistortion, 1), param(p_distortionStr, 0.4f),
+        param(p_map4, SubMap{kNoiseRow.className}), param(p_map5, SubMap{kWoodRow.className})}});
+  return cases;
+}

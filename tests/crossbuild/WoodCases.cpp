@@ -1,0 +1,37 @@
+#include "maps/wood/WoodIds.h"
+#include "maps/wood/WoodParams.h"
+#include "tests/crossbuild/SampleCases.h"
+#include "tests/plugin/ClassTable.h"
+
+using namespace woodmap;
+
+namespace {
+
+ParamSetting param(ParamID id, ParamValue value) { return {kMainBlock, id, std::move(value)}; }
+
+}  // namespace
+
+std::vector<SampleCase> WoodSampleCases() {
+  return {
+      {"radial", {param(p_woodType, kRadialWood)}},
+      {"perlin", {param(p_woodType, kPerlinWood)}},
+      {"simplex", {param(p_woodType, kSimplexWood)}},
+      {"linear", {param(p_woodType, kLinearWood)}},
+      {"radial-one-sample", {param(p_woodType, kRadialWood), param(p_samples, 1)}},
+      {"perlin-nine-samples", {param(p_woodType, kPerlinWood), param(p_samples, 9)}},
+      {"simplex-locked-grain",
+       {param(p_woodType, kSimplexWood), param(p_grainLock, 1), param(p_grainStr, 0.6f),
+        param(p_grainFreq, 2.0f)}},
+      {"linear-variation",
+       {param(p_woodType, kLinearWood), param(p_widthVariation, 1.5f), param(p_gainVariation, 0.2f),
+        param(p_skew, 0.2f), param(p_randomSeed, 3.5f), param(p_treshLow, 0.1f),
+        param(p_treshHigh, 0.9f), param(p_size, 0.7f)}},
+      {"perlin-strong-noise",
+       {param(p_woodType, kPerlinWood), param(p_trunkStr, 2.5f), param(p_trunkFreq, 0.3f),
+        param(p_radialStr, 1.0f), param(p_radialFreq, 0.7f), param(p_radialZ, 0.2f),
+        param(p_angleStr, 0.8f), param(p_angleFreq, 3.0f), param(p_angleRad, 2.0f)}},
+      {"radial-distorted",
+       {param(p_useDistortion, 1), param(p_distortionStr, 0.3f),
+        param(p_map4, SubMap{kNoiseRow.className})}},
+  };
+}
