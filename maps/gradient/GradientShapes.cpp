@@ -10,15 +10,20 @@ namespace {
 // The second component of (x, y, 0) normalised: the cosine of its angle from the v axis.
 float cosineFromV(float x, float y) { return Normalize(Point3(x, y, 0.0f)).y; }
 
+// The angle of a cosine, taken in double precision and rounded once: the same bits from every
+// C library and word size, where the float arc cosines of the 32- and 64-bit libraries differ
+// in the last bit.
+float angleOfCosine(float c) { return static_cast<float>(std::acos(static_cast<double>(c))); }
+
 float pong(float u, float v) {
-  float a = std::acos(cosineFromV(u, v));
+  float a = angleOfCosine(cosineFromV(u, v));
   if (static_cast<double>(a) > 0.7853981633974483) a = 1.5707964f - a;
   return a * 1.2732395f;
 }
 
 float spiral(float u, float v) {
   const float x = u - 0.5f;
-  const float a = std::acos(cosineFromV(x, v - 0.5f)) * 0.15915494f;
+  const float a = angleOfCosine(cosineFromV(x, v - 0.5f)) * 0.15915494f;
   return x > 0.0f ? a : 1.0f - a;
 }
 
@@ -42,7 +47,7 @@ float uvwGradient(int shape, const Point3& p) {
     case kShapeSpiral:
       return spiral(p.x, p.y);
     case kShapeSweep:
-      return std::acos(cosineFromV(p.x, p.y)) * 0.63661975f;
+      return angleOfCosine(cosineFromV(p.x, p.y)) * 0.63661975f;
     case kShapeTartan:
       return 1.0f - 2.0f * std::min(du, dv);
     case kShapeSpherical:
