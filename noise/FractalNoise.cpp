@@ -26,13 +26,13 @@ struct FilteredBasis {
 
 // 3D gradient noise inline in the octave loops, plain and band-limited.
 struct InlineGradient3 {
-  float operator()(const Point3& p, float) const {
+  [[gnu::always_inline]] float operator()(const Point3& p, float) const {
     return lattice::gradientNoise3DInline(p.x, p.y, p.z);
   }
 };
 
 struct InlineGradient3Filtered {
-  float operator()(const Point3& p, float width) const {
+  [[gnu::always_inline]] float operator()(const Point3& p, float width) const {
     return bandLimited(width, [&] { return lattice::gradientNoise3DInline(p.x, p.y, p.z); });
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -16,7 +17,7 @@ namespace NoiseLib::lattice {
 typedef std::int32_t LaneInts __attribute__((vector_size(16)));
 
 // P[i] in bits 0..7 and P[i + 1] in bits 8..15, in one load; i <= 510.
-inline std::uint32_t permutationPair(std::uint32_t i) {
+inline std::uint32_t permutationPair(std::size_t i) {
   std::uint16_t pair;
   std::memcpy(&pair, noisePermutation.data() + i, sizeof pair);
   if constexpr (std::endian::native == std::endian::big) {
@@ -27,7 +28,7 @@ inline std::uint32_t permutationPair(std::uint32_t i) {
 
 // The next permutation level of the two hashes a, b in bytes 0 and 1 of `pair`: P[a + c],
 // P[a + c + 1], P[b + c], P[b + c + 1] in bytes 0..3.
-inline std::uint32_t hashPairs(std::uint32_t pair, std::uint32_t c) {
+inline std::uint32_t hashPairs(std::uint32_t pair, std::size_t c) {
   return permutationPair((pair & 255) + c) | permutationPair((pair >> 8) + c) << 16;
 }
 
@@ -68,9 +69,9 @@ inline Lanes cornerGradients3(std::uint32_t hashes, Lanes dx, Lanes dy, Lanes dz
 
   // Corner hashes as bytes, x = 0 and x = 1 apart; byte 2 * b + c is the corner at y + b,
   // z + c. Every index stays below 511.
-  const std::uint32_t iy = static_cast<std::uint32_t>(wrappedCell[1]);
-  const std::uint32_t iz = static_cast<std::uint32_t>(wrappedCell[2]);
-  const std::uint32_t xLevel = permutationPair(static_cast<std::uint32_t>(wrappedCell[0]));
+  const std::size_t iy = static_cast<std::size_t>(wrappedCell[1]);
+  const std::size_t iz = static_cast<std::size_t>(wrappedCell[2]);
+  const std::uint32_t xLevel = permutationPair(static_cast<std::size_t>(wrappedCell[0]));
   const std::uint32_t yLevel = hashPairs(xLevel, iy);
   const std::uint32_t hashes0 = hashPairs(yLevel & 0xffff, iz);
   const std::uint32_t hashes1 = hashPairs(yLevel >> 16, iz);
