@@ -40,16 +40,17 @@ std::vector<SampleCase> TileSampleCases() {
                      {param(p_soften, soften), param(p_softenRad, 0.25f), param(p_round, 0),
                       param(p_edgeWidth, 0.3f), param(p_edgeheight, 0.2f), param(p_lockEdge, 0)}});
   }
+  // Rotation and auto-scale act on the per-tile coordinates, which a new map has switched off.
   for (int rotation : {kRotationNone, kRotation180, kRotationRandom}) {
     cases.push_back({"rotation" + std::to_string(rotation),
-                     {param(p_rotUV, rotation), param(p_randRot, 30.0f), param(p_flipX, 0),
-                      param(p_map1, SubMap{kGradientRow.className})}});
+                     {param(p_mapUV, 1), param(p_rotUV, rotation), param(p_randRot, 30.0f),
+                      param(p_flipX, 0), param(p_map1, SubMap{kGradientRow.className})}});
   }
   for (int scale : {kAutoScaleNone, kAutoScaleUV, kAutoScaleFitKeepAspect}) {
-    cases.push_back(
-        {"auto-scale" + std::to_string(scale),
-         {param(p_auto, scale), param(p_randX, 0.3f), param(p_randY, 0.2f), param(p_randSX, 0.4f),
-          param(p_randSY, 0.1f), param(p_map1, SubMap{kNoiseRow.className})}});
+    cases.push_back({"auto-scale" + std::to_string(scale),
+                     {param(p_mapUV, 1), param(p_auto, scale), param(p_randX, 0.3f),
+                      param(p_randY, 0.2f), param(p_randSX, 0.4f), param(p_randSY, 0.1f),
+                      param(p_map1, SubMap{kNoiseRow.className})}});
   }
   cases.push_back({"plain-uvw", {param(p_mapUV, 0), param(p_center, 0), param(p_randZ, 0)}});
   cases.push_back(
