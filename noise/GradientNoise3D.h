@@ -9,7 +9,7 @@
 #include "noise/NoiseLib.h"
 
 // 3D gradient noise with the eight corners in two four-lane vectors, inline so that the
-// fractals can unroll it into their octave loops. One sample is a chain of three dependent
+// fractals can take it into their octave loops. One sample is a chain of three dependent
 // permutation levels; each level loads its neighbouring entries P[i], P[i + 1] at once, and
 // the corner gradients are selected with lane masks instead of per-corner table lookups.
 namespace NoiseLib::lattice {
@@ -32,7 +32,7 @@ inline std::uint32_t hashPairs(std::uint32_t pair, std::size_t c) {
   return permutationPair((pair & 255) + c) | permutationPair((pair >> 8) + c) << 16;
 }
 
-// Lanes whose bits are all ones where `pick` is set, else those of `other`.
+// The lanes of `chosen` where the lane of `pick` is all ones, else those of `other`.
 inline Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
   return std::bit_cast<Lanes>((std::bit_cast<LaneBits>(chosen) & pick) |
                               (std::bit_cast<LaneBits>(other) & ~pick));
