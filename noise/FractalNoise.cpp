@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "noise/BandLimit.h"
-#include "noise/GradientNoise3D.h"
 #include "noise/NoiseLib.h"
 
 namespace NoiseLib {
@@ -23,33 +21,6 @@ struct FilteredBasis {
     return basisNoiseFiltered(p, width, settings);
   }
 };
-
-// 3D gradient noise inline in the octave loops, plain and band-limited.
-struct InlineGradient3 {
-  [[gnu::always_inline]] float operator()(const Point3& p, float) const {
-    return lattice::gradientNoise3DInline(p.x, p.y, p.z);
-  }
-};
-
-struct InlineGradient3Filtered {
-  [[gnu::always_inline]] float operator()(const Point3& p, float width) const {
-    return bandLimited(width, [&] { return lattice::gradientNoise3DInline(p.x, p.y, p.z); });
-  }
-};
-
-// The octave loop `octaves` run with the basis of settings.noiseFunction, chosen once for all
-// octaves: 3D gradient noise inline, every other basis through the dispatch.
-template <class Octaves>
-float withPlainBasis(const NoiseSettings& s, Octaves octaves) {
-  if (s.noiseFunction == Perlin3D) return octaves(InlineGradient3{});
-  return octaves(PlainBasis{s});
-}
-
-template <class Octaves>
-float withFilteredBasis(const NoiseSettings& s, Octaves octaves) {
-  if (s.noiseFunction == Perlin3D) return octaves(InlineGradient3Filtered{});
-  return octaves(FilteredBasis{s});
-}
 
 // levels within the octave limit; not a number counts as no octaves.
 float limitedLevels(float levels) {
@@ -173,93 +144,74 @@ float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   return result;
 }
 
-// Product of the offset octaves scaled by the lacunarity with amplitude a^i.
-template <class Basis>
-float heteroOctaves(Point3 point, const NoiseSettings& settings, Basis basis) {
-  const float a = amplitudeRatio(settings);
-  const float lacunarity = settings.fractalLacunarity;
-  const float offset = settings.fractalOffset;
-
-  float value = basis(point, 0.0f) + offset;
-  point *= lacunarity;
-  float amp = a;
-  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
-    value *= (basis(point, 0.0f) + offset) * amp + 1.0f;
-    amp *= a;
-    point *= lacunarity;
-  }
-  const float r = partOctave(settings.levels);
-  if (r != 0.0f) value *= (basis(point, 0.0f) + offset) * r * amp + 1.0f;
-  return value;
-}
-
 float unitMapped(float v) { return numberOrZero((v + 1.0f) * 0.5f); }
 
 }  // namespace
 
 float fractalSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(withPlainBasis(
-      settings, [&](auto basis) { return doublingSum<false>(point, 0.0f, settings, basis); }));
+  return unitMapped(doublingSum<false>(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float fractalSum(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(withFilteredBasis(
-      settings, [&](auto basis) { return doublingSum<false>(point, width, settings, basis); }));
+  return unitMapped(doublingSum<false>(point, width, settings, FilteredBasis{settings}));
 }
 
 float turbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(withPlainBasis(
-      settings, [&](auto basis) { return doublingSum<true>(point, 0.0f, settings, basis); }));
+  return numberOrZero(doublingSum<true>(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float turbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(withFilteredBasis(
-      settings, [&](auto basis) { return doublingSum<true>(point, width, settings, basis); }));
+  return numberOrZero(doublingSum<true>(point, width, settings, FilteredBasis{settings}));
 }
 
 float fbmSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(withPlainBasis(
-      settings, [&](auto basis) { return fbmOctaves<false>(point, 0.0f, settings, basis); }));
+  return unitMapped(fbmOctaves<false>(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float fbmSum(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(withFilteredBasis(
-      settings, [&](auto basis) { return fbmOctaves<false>(point, width, settings, basis); }));
+  return unitMapped(fbmOctaves<false>(point, width, settings, FilteredBasis{settings}));
 }
 
 float fbmTurbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(withPlainBasis(
-      settings, [&](auto basis) { return fbmOctaves<true>(point, 0.0f, settings, basis); }));
+  return numberOrZero(fbmOctaves<true>(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float fbmTurbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(withFilteredBasis(
-      settings, [&](auto basis) { return fbmOctaves<true>(point, width, settings, basis); }));
+  return numberOrZero(fbmOctaves<true>(point, width, settings, FilteredBasis{settings}));
 }
 
 float heteroTerrain(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(
-      withPlainBasis(settings, [&](auto basis) { return heteroOctaves(point, settings, basis); }));
+  const float a = amplitudeRatio(settings);
+  const float lacunarity = settings.fractalLacunarity;
+  const float offset = settings.fractalOffset;
+
+  float value = basisNoise(point, settings) + offset;
+  point *= lacunarity;
+  float amp = a;
+  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
+    value *= (basisNoise(point, settings) + offset) * amp + 1.0f;
+    amp *= a;
+    point *= lacunarity;
+  }
+  const float r = partOctave(settings.levels);
+  if (r != 0.0f) value *= (basisNoise(point, settings) + offset) * r * amp + 1.0f;
+  return unitMapped(value);
 }
 
 float hybridMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(withPlainBasis(
-      settings, [&](auto basis) { return hybridOctaves(point, 0.0f, settings, basis); }));
+  return unitMapped(hybridOctaves(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float hybridMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(withFilteredBasis(
-      settings, [&](auto basis) { return hybridOctaves(point, width, settings, basis); }));
+  return unitMapped(hybridOctaves(point, width, settings, FilteredBasis{settings}));
 }
 
 float ridgedMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(withPlainBasis(
-      settings, [&](auto basis) { return ridgedOctaves(point, 0.0f, settings, basis); }));
+  return numberOrZero(ridgedOctaves(point, 0.0f, settings, PlainBasis{settings}));
 }
 
 float ridgedMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(withFilteredBasis(
-      settings, [&](auto basis) { return ridgedOctaves(point, width, settings, basis); }));
+  return numberOrZero(ridgedOctaves(point, width, settings, FilteredBasis{settings}));
 }
 
 }  // namespace NoiseLib

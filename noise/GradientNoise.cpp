@@ -1,5 +1,4 @@
 #include "noise/BandLimit.h"
-#include "noise/GradientNoise3D.h"
 #include "noise/Lattice.h"
 #include "noise/NoiseLib.h"
 
@@ -68,18 +67,12 @@ float gradientNoise(const float (&coord)[N], float scale) {
 
 float gradientNoise2D(float x, float y) { return gradientNoise<2>({x, y}, 0.507f); }
 
-float gradientNoise3D(float x, float y, float z) { return gradientNoise3DInline(x, y, z); }
-
 float gradientNoise4D(float x, float y, float z, float w) {
   return gradientNoise<4>({x, y, z, w}, 0.87f);
 }
 
 float gradientNoise2DFiltered(float x, float y, float width) {
   return bandLimited(width, [&] { return gradientNoise2D(x, y); });
-}
-
-float gradientNoise3DFiltered(float x, float y, float z, float width) {
-  return bandLimited(width, [&] { return gradientNoise3D(x, y, z); });
 }
 
 float gradientNoise4DFiltered(float x, float y, float z, float w, float width) {

@@ -1,23 +1,25 @@
-#pragma once
-
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "noise/BandLimit.h"
 #include "noise/Lattice.h"
 #include "noise/NoiseLib.h"
 
-// 3D gradient noise with the eight corners in two four-lane vectors, inline so that the
-// fractals can take it into their octave loops. One sample is a chain of three dependent
-// permutation levels; each level loads its neighbouring entries P[i], P[i + 1] at once, and
-// the corner gradients are selected with lane masks instead of per-corner table lookups.
-namespace NoiseLib::lattice {
+// 3D gradient noise with the eight corners in two four-lane vectors. One sample is a chain of
+// three dependent permutation levels; each level loads its neighbouring entries P[i], P[i + 1]
+// at once, and the corner gradients are selected with lane masks instead of per-corner table
+// lookups, which leaves room for the next sample's chain to overlap this one.
+namespace NoiseLib {
+namespace {
+
+using namespace lattice;
 
 typedef std::int32_t LaneInts __attribute__((vector_size(16)));
 
 // P[i] in bits 0..7 and P[i + 1] in bits 8..15, in one load; i <= 510.
-inline std::uint32_t permutationPair(std::size_t i) {
+std::uint32_t permutationPair(std::size_t i) {
   std::uint16_t pair;
   std::memcpy(&pair, noisePermutation.data() + i, sizeof pair);
   if constexpr (std::endian::native == std::endian::big) {
@@ -28,12 +30,12 @@ inline std::uint32_t permutationPair(std::size_t i) {
 
 // The next permutation level of the two hashes a, b in bytes 0 and 1 of `pair`: P[a + c],
 // P[a + c + 1], P[b + c], P[b + c + 1] in bytes 0..3.
-inline std::uint32_t hashPairs(std::uint32_t pair, std::size_t c) {
+std::uint32_t hashPairs(std::uint32_t pair, std::size_t c) {
   return permutationPair((pair & 255) + c) | permutationPair((pair >> 8) + c) << 16;
 }
 
 // The lanes of `chosen` where the lane of `pick` is all ones, else those of `other`.
-inline Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
+Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
   return std::bit_cast<Lanes>((std::bit_cast<LaneBits>(chosen) & pick) |
                               (std::bit_cast<LaneBits>(other) & ~pick));
 }
@@ -41,7 +43,8 @@ inline Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
 // Gradients of four corners at their offsets dx, dy, dz; lane j's hash is byte j of `hashes`.
 // With h = hash & 15: u = dx if h < 8 else dy; v = dy if h < 4, dx if h is 12 or 14, else
 // dz; (+-u) + (+-v), u negated when bit 0 of h is set and v when bit 1 is.
-inline Lanes cornerGradients3(std::uint32_t hashes, Lanes dx, Lanes dy, Lanes dz) {
+[[gnu::always_inline]] inline Lanes cornerGradients3(std::uint32_t hashes, Lanes dx, Lanes dy,
+                                                     Lanes dz) {
   const LaneBits h = {hashes, hashes, hashes, hashes};
   constexpr LaneBits kByte = {1u, 1u << 8, 1u << 16, 1u << 24};
   const auto bit = [&](int k) {
@@ -56,9 +59,9 @@ inline Lanes cornerGradients3(std::uint32_t hashes, Lanes dx, Lanes dy, Lanes dz
   return signedU + signedV;
 }
 
-// 3D gradient noise, scaled by 0.936: hashes P[P[P[iX + a] + iY + b] + iZ + c] over the
-// corners, interpolated along x, then y, then z with the faded fractions.
-[[gnu::always_inline]] inline float gradientNoise3DInline(float x, float y, float z) {
+// Hashes P[P[P[iX + a] + iY + b] + iZ + c] over the corners, interpolated along x, then y,
+// then z with the faded fractions.
+float gradientLattice3(float x, float y, float z) {
   if (!(cellInRange(x) && cellInRange(y) && cellInRange(z))) return 0.0f;
   // The cells lane by lane: truncated, one lower where the coordinate is negative.
   const Lanes coord = {x, y, z, 0.0f};
@@ -90,7 +93,15 @@ inline Lanes cornerGradients3(std::uint32_t hashes, Lanes dx, Lanes dy, Lanes dz
   const Lanes sy = {weight[1], weight[1], weight[1], weight[1]};
   const Lanes byX = lerp(sx, g0, g1);
   const Lanes byY = lerp(sy, byX, Lanes{byX[2], byX[3], byX[2], byX[3]});
-  return lerp(weight[2], byY[0], byY[1]) * 0.936f;
+  return lerp(weight[2], byY[0], byY[1]);
 }
 
-}  // namespace NoiseLib::lattice
+}  // namespace
+
+float gradientNoise3D(float x, float y, float z) { return gradientLattice3(x, y, z) * 0.936f; }
+
+float gradientNoise3DFiltered(float x, float y, float z, float width) {
+  return bandLimited(width, [&] { return gradientNoise3D(x, y, z); });
+}
+
+}  // namespace NoiseLib
