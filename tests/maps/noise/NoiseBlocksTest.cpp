@@ -12,6 +12,7 @@
 #include "sdk/ParamBlock2.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/noise/NoiseFixture.h"
+#include "tests/support/BlockRows.h"
 
 namespace {
 
@@ -20,25 +21,10 @@ using namespace noisetest;
 using T = ParamType;
 using C = ControlKind;
 
-// A row of a block table as written for the map: -1 marks what a row has not.
-struct Row {
-  ParamID id;
-  const char* name;
-  ParamType type;
-  bool animatable;
-  float def;  // colours: all three channels
-  ParamRange range;
-  ControlKind control;
-  std::vector<int> controls;
-  const char* display;
-  int ownerRef = -1;
-  int subMap = -1;
-};
-
 // clang-format off
-const Row kMainRows[] = {
-    {20, "color1", T::Color, true, 0, {}, C::ColorSwatch, {1047}, "Color 1"},
-    {21, "color2", T::Color, true, 1, {}, C::ColorSwatch, {1048}, "Color 2"},
+const BlockRow kMainRows[] = {
+    {20, "color1", T::Color, true, 0, {}, C::ColorSwatch, {1047}, "Color 1", -1, -1, Color(0, 0, 0)},
+    {21, "color2", T::Color, true, 0, {}, C::ColorSwatch, {1048}, "Color 2", -1, -1, Color(1, 1, 1)},
     {22, "map1", T::Map, false, 0, {}, C::MapButton, {1051}, "Map 1", 2, 0},
     {23, "map2", T::Map, false, 0, {}, C::MapButton, {1052}, "Map 2", 3, 1},
     {24, "map1Enabled", T::Bool, false, 1, {}, C::CheckBox, {1640}, "Map 1 Enable"},
@@ -69,7 +55,7 @@ const Row kMainRows[] = {
 };
 
 // Map N and flag N, declared in pairs.
-const Row kParamMapRows[] = {
+const BlockRow kParamMapRows[] = {
     {0, "bmap1", T::Map, false, 0, {}, C::MapButton, {1033}, "Map1", 6, 4},
     {14, "bmap1Enabled", T::Bool, false, 1, {}, C::CheckBox, {1640}, "MapOn1"},
     {1, "bmap2", T::Map, false, 0, {}, C::MapButton, {1034}, "Map2", 7, 5},
@@ -101,46 +87,6 @@ const Row kParamMapRows[] = {
 };
 // clang-format on
 
-void ExpectBlock(ParamBlockDesc2& desc, std::span<const Row> rows) {
-  ASSERT_EQ(desc.Count(), static_cast<int>(rows.size()));
-  IParamBlock2* block = CreateParameterBlock2(&desc, nullptr);
-  ReferenceHolder holder(block);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    const ParamDef& def = desc.ParamAt(static_cast<int>(i));
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(def.id, row.id);
-    EXPECT_STREQ(def.name, row.name);
-    EXPECT_EQ(def.type, row.type);
-    EXPECT_EQ(def.HasFlag(PARAM_ANIMATABLE), row.animatable);
-    EXPECT_EQ(def.range.present, row.range.present);
-    EXPECT_EQ(def.range.low, row.range.low);
-    EXPECT_EQ(def.range.high, row.range.high);
-    EXPECT_EQ(def.ui.kind, row.control);
-    EXPECT_EQ(def.ui.controls, row.controls);
-    if (def.ui.kind == C::FloatSpinner) {
-      EXPECT_EQ(def.ui.scale, kAutoScale);
-    }
-    EXPECT_EQ(desc.Text(def.display), row.display);
-    EXPECT_EQ(def.ownerRef, row.ownerRef);
-    EXPECT_EQ(def.subMap, row.subMap);
-    switch (row.type) {
-      case T::Float:
-        EXPECT_EQ(block->GetFloat(row.id), row.def);
-        break;
-      case T::Int:
-      case T::Bool:
-        EXPECT_EQ(block->GetInt(row.id), static_cast<int>(row.def));
-        break;
-      case T::Color:
-        EXPECT_EQ(block->GetColor(row.id), Color(row.def, row.def, row.def));
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 class NoiseBlocksTest : public ::testing::Test {
  protected:
   NoiseBlocksTest() { AttachLibrary(); }
@@ -156,7 +102,7 @@ TEST_F(NoiseBlocksTest, MainBlockDeclaresEveryParameter) {
   EXPECT_EQ(main.Rollout(), RolloutState::Open);
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_CONSTRUCT));
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_UI));
-  ExpectBlock(main, kMainRows);
+  ExpectBlockRows(main, kMainRows);
 }
 
 TEST_F(NoiseBlocksTest, MapParameterBlockDeclaresFourteenPairs) {
@@ -166,7 +112,7 @@ TEST_F(NoiseBlocksTest, MapParameterBlockDeclaresFourteenPairs) {
   EXPECT_EQ(maps.DialogID(), 108);
   EXPECT_EQ(maps.Text(maps.Title()), "Map parameters");
   EXPECT_EQ(maps.Rollout(), RolloutState::Closed);
-  ExpectBlock(maps, kParamMapRows);
+  ExpectBlockRows(maps, kParamMapRows);
 }
 
 TEST_F(NoiseBlocksTest, SharedBlocksWithTheNoiseMapsNumbers) {

@@ -15,6 +15,7 @@
 #include "sdk/ParamBlock2.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/wood/WoodFixture.h"
+#include "tests/support/BlockRows.h"
 
 namespace {
 
@@ -23,24 +24,8 @@ using namespace woodtest;
 using T = ParamType;
 using C = ControlKind;
 
-// A row of a block table as written for the map: -1 marks what a row has not.
-struct Row {
-  ParamID id;
-  const char* name;
-  ParamType type;
-  bool animatable;
-  float def;
-  ParamRange range;
-  ControlKind control;
-  std::vector<int> controls;
-  const char* display;
-  int ownerRef = -1;
-  int subMap = -1;
-  Color color = {};
-};
-
 // clang-format off
-const Row kMainRows[] = {
+const BlockRow kMainRows[] = {
     {23, "color1", T::Color, true, 0, {}, C::ColorSwatch, {1047}, "Color 1", -1, -1, Color(0.768f, 0.568f, 0.25f)},
     {24, "color2", T::Color, true, 0, {}, C::ColorSwatch, {1048}, "Color 2", -1, -1, Color(0.392f, 0.243f, 0.0f)},
     {25, "color3", T::Color, true, 0, {}, C::ColorSwatch, {1049}, "Color 3", -1, -1, Color(0.549f, 0.337f, 0.0f)},
@@ -78,7 +63,7 @@ const Row kMainRows[] = {
 };
 
 // Map N and flag N, declared in pairs.
-const Row kParamMapRows[] = {
+const BlockRow kParamMapRows[] = {
     {0, "bmap1", T::Map, false, 0, {}, C::MapButton, {1033}, "Map1", 7, 5},
     {16, "bmap1Enabled", T::Bool, false, 1, {}, C::CheckBox, {1640}, "MapOn1"},
     {1, "bmap2", T::Map, false, 0, {}, C::MapButton, {1034}, "Map2", 8, 6},
@@ -114,46 +99,6 @@ const Row kParamMapRows[] = {
 };
 // clang-format on
 
-void ExpectBlock(ParamBlockDesc2& desc, std::span<const Row> rows) {
-  ASSERT_EQ(desc.Count(), static_cast<int>(rows.size()));
-  IParamBlock2* block = CreateParameterBlock2(&desc, nullptr);
-  ReferenceHolder holder(block);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    const ParamDef& def = desc.ParamAt(static_cast<int>(i));
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(def.id, row.id);
-    EXPECT_STREQ(def.name, row.name);
-    EXPECT_EQ(def.type, row.type);
-    EXPECT_EQ(def.HasFlag(PARAM_ANIMATABLE), row.animatable);
-    EXPECT_EQ(def.range.present, row.range.present);
-    EXPECT_EQ(def.range.low, row.range.low);
-    EXPECT_EQ(def.range.high, row.range.high);
-    EXPECT_EQ(def.ui.kind, row.control);
-    EXPECT_EQ(def.ui.controls, row.controls);
-    if (def.ui.kind == C::FloatSpinner) {
-      EXPECT_EQ(def.ui.scale, kAutoScale);
-    }
-    EXPECT_EQ(desc.Text(def.display), row.display);
-    EXPECT_EQ(def.ownerRef, row.ownerRef);
-    EXPECT_EQ(def.subMap, row.subMap);
-    switch (row.type) {
-      case T::Float:
-        EXPECT_EQ(block->GetFloat(row.id), row.def);
-        break;
-      case T::Int:
-      case T::Bool:
-        EXPECT_EQ(block->GetInt(row.id), static_cast<int>(row.def));
-        break;
-      case T::Color:
-        EXPECT_EQ(block->GetColor(row.id), row.color);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 class WoodBlocksTest : public ::testing::Test {
  protected:
   WoodBlocksTest() { AttachLibrary(); }
@@ -169,7 +114,7 @@ TEST_F(WoodBlocksTest, MainBlockDeclaresEveryParameter) {
   EXPECT_EQ(main.Rollout(), RolloutState::Open);
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_CONSTRUCT));
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_UI));
-  ExpectBlock(main, kMainRows);
+  ExpectBlockRows(main, kMainRows);
 }
 
 TEST_F(WoodBlocksTest, MapParameterBlockDeclaresSixteenPairs) {
@@ -181,7 +126,7 @@ TEST_F(WoodBlocksTest, MapParameterBlockDeclaresSixteenPairs) {
   EXPECT_EQ(maps.Rollout(), RolloutState::Closed);
   EXPECT_TRUE(maps.HasFlag(BLOCK_AUTO_CONSTRUCT));
   EXPECT_TRUE(maps.HasFlag(BLOCK_AUTO_UI));
-  ExpectBlock(maps, kParamMapRows);
+  ExpectBlockRows(maps, kParamMapRows);
 }
 
 TEST_F(WoodBlocksTest, SharedBlocksWithTheWoodMapsNumbers) {
@@ -212,14 +157,6 @@ TEST_F(WoodBlocksTest, RolloutLayoutsHoldEveryControlOfTheirBlocks) {
   EXPECT_EQ(maps->height, 200);
   EXPECT_EQ(CheckRolloutLayout(Desc(kMainBlock), *params), std::vector<std::string>{});
   EXPECT_EQ(CheckRolloutLayout(Desc(kParamMapBlock), *maps), std::vector<std::string>{});
-}
-
-std::vector<std::string_view> Captions(const DialogLayout& layout, DialogControlKind kind) {
-  std::vector<std::string_view> captions;
-  for (const DialogControl& control : layout.controls) {
-    if (control.kind == kind) captions.push_back(control.caption);
-  }
-  return captions;
 }
 
 TEST_F(WoodBlocksTest, ParametersRolloutGroupsItsControls) {

@@ -9,6 +9,7 @@
 #include "resources/DialogLayouts.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/tile/map/TileMapFixture.h"
+#include "tests/support/BlockRows.h"
 
 namespace {
 
@@ -17,24 +18,8 @@ using namespace tiletest;
 using T = ParamType;
 using C = ControlKind;
 
-// A row of a block table as written for the map: -1 marks what a row has not.
-struct Row {
-  ParamID id;
-  const char* name;
-  ParamType type;
-  bool animatable;
-  float def;
-  ParamRange range;
-  ControlKind control;
-  std::vector<int> controls;
-  const char* display;
-  int ownerRef = -1;
-  int subMap = -1;
-  Color color = {};
-};
-
 // clang-format off
-const Row kMainRows[] = {
+const BlockRow kMainRows[] = {
     {33, "color1", T::Color, true, 0, {}, C::ColorSwatch, {1047}, "Color 1", -1, -1, Color(1, 1, 1)},
     {34, "color2", T::Color, true, 0, {}, C::ColorSwatch, {1048}, "Color 2", -1, -1, Color(0, 0, 0)},
     {35, "color3", T::Color, true, 0, {}, C::ColorSwatch, {1049}, "Color 3", -1, -1, Color(0.5f, 0.5f, 0.5f)},
@@ -79,59 +64,16 @@ const Row kMainRows[] = {
     {31, "distortionStr", T::Float, true, 0.1f, {0, 1000}, C::FloatSpinner, {1063, 1064}, "Distortion strength"},
     {30, "useDistortion", T::Bool, false, 0, {}, C::CheckBox, {1643}, "Use distortion"},
     {42, "Output", T::RefTarget, false, 0, {}, C::None, {}, "Output", 9},
-    {43, "pattern", T::String, false, 0, {}, C::EditBox, {1059}, "Pattern string"},
+    {43, "pattern", T::String, false, 0, {}, C::EditBox, {1059}, "Pattern string", -1, -1, {}, "0,1,1/.5,.5,1"},
 };
 
-const Row kParamMapRows[] = {
+const BlockRow kParamMapRows[] = {
     {0, "bmap1", T::Map, false, 0, {}, C::MapButton, {1033}, "Map1", 7, 5},
     {2, "bmap1Enabled", T::Bool, false, 1, {}, C::CheckBox, {1640}, "MapOn1"},
     {1, "bmap2", T::Map, false, 0, {}, C::MapButton, {1034}, "Map2", 8, 6},
     {3, "bmap2Enabled", T::Bool, false, 1, {}, C::CheckBox, {1641}, "MapOn2"},
 };
 // clang-format on
-
-void ExpectBlock(ParamBlockDesc2& desc, std::span<const Row> rows) {
-  ASSERT_EQ(desc.Count(), static_cast<int>(rows.size()));
-  IParamBlock2* block = CreateParameterBlock2(&desc, nullptr);
-  ReferenceHolder holder(block);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    const ParamDef& def = desc.ParamAt(static_cast<int>(i));
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(def.id, row.id);
-    EXPECT_STREQ(def.name, row.name);
-    EXPECT_EQ(def.type, row.type);
-    EXPECT_EQ(def.HasFlag(PARAM_ANIMATABLE), row.animatable);
-    EXPECT_EQ(def.range.present, row.range.present);
-    EXPECT_EQ(def.range.low, row.range.low);
-    EXPECT_EQ(def.range.high, row.range.high);
-    EXPECT_EQ(def.ui.kind, row.control);
-    EXPECT_EQ(def.ui.controls, row.controls);
-    if (def.ui.kind == C::FloatSpinner) {
-      EXPECT_EQ(def.ui.scale, kAutoScale);
-    }
-    EXPECT_EQ(desc.Text(def.display), row.display);
-    EXPECT_EQ(def.ownerRef, row.ownerRef);
-    EXPECT_EQ(def.subMap, row.subMap);
-    switch (row.type) {
-      case T::Float:
-        EXPECT_EQ(block->GetFloat(row.id), row.def);
-        break;
-      case T::Int:
-      case T::Bool:
-        EXPECT_EQ(block->GetInt(row.id), static_cast<int>(row.def));
-        break;
-      case T::Color:
-        EXPECT_EQ(block->GetColor(row.id), row.color);
-        break;
-      case T::String:
-        EXPECT_EQ(block->GetStr(row.id), "0,1,1/.5,.5,1");
-        break;
-      default:
-        break;
-    }
-  }
-}
 
 class TileBlocksTest : public ::testing::Test {
  protected:
@@ -148,7 +90,7 @@ TEST_F(TileBlocksTest, MainBlockDeclaresEveryParameter) {
   EXPECT_EQ(main.Rollout(), RolloutState::Open);
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_CONSTRUCT));
   EXPECT_TRUE(main.HasFlag(BLOCK_AUTO_UI));
-  ExpectBlock(main, kMainRows);
+  ExpectBlockRows(main, kMainRows);
 }
 
 TEST_F(TileBlocksTest, MapParameterBlockDeclaresTheTwoRadiusMaps) {
@@ -160,7 +102,7 @@ TEST_F(TileBlocksTest, MapParameterBlockDeclaresTheTwoRadiusMaps) {
   EXPECT_EQ(maps.Rollout(), RolloutState::Closed);
   EXPECT_TRUE(maps.HasFlag(BLOCK_AUTO_CONSTRUCT));
   EXPECT_TRUE(maps.HasFlag(BLOCK_AUTO_UI));
-  ExpectBlock(maps, kParamMapRows);
+  ExpectBlockRows(maps, kParamMapRows);
 }
 
 TEST_F(TileBlocksTest, CoordinateBlockHasTheTileMapsDefaults) {
@@ -195,14 +137,6 @@ TEST_F(TileBlocksTest, RolloutLayoutsHoldEveryControlOfTheirBlocks) {
       EXPECT_LE(control.y + control.height, layout->height) << control.id << " " << control.caption;
     }
   }
-}
-
-std::vector<std::string_view> Captions(const DialogLayout& layout, DialogControlKind kind) {
-  std::vector<std::string_view> captions;
-  for (const DialogControl& control : layout.controls) {
-    if (control.kind == kind) captions.push_back(control.caption);
-  }
-  return captions;
 }
 
 TEST_F(TileBlocksTest, ParametersRolloutGroupsItsControls) {
