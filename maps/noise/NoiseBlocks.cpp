@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "maps/ParamMapPairs.h"
 #include "maps/noise/NoiseParams.h"
 #include "resources/FrameStrings.h"
 #include "resources/NoiseStrings.h"
@@ -47,21 +48,6 @@ std::vector<ParamDef> mainParams() {
   };
 }
 
-// One row per map and its flag: map id, name, owner's reference, sub-map slot, map button,
-// display string; flag id, name, check box, display string.
-struct ParamMapPair {
-  ParamID map;
-  const char* mapName;
-  int ref;
-  int slot;
-  int button;
-  int mapDisplay;
-  ParamID flag;
-  const char* flagName;
-  int check;
-  int flagDisplay;
-};
-
 constexpr ParamMapPair kParamMapPairs[] = {
     {0, "bmap1", 6, 4, 1033, StrParamMap(0), 14, "bmap1Enabled", 1640, StrParamMapOn(0)},
     {1, "bmap2", 7, 5, 1034, StrParamMap(1), 15, "bmap2Enabled", 1641, StrParamMapOn(1)},
@@ -79,27 +65,6 @@ constexpr ParamMapPair kParamMapPairs[] = {
     {13, "bmap14", 19, 17, 1046, StrParamMap(13), 27, "bmap14Enabled", 1653, StrParamMapOn(13)},
 };
 // clang-format on
-
-// Declared in pairs: map 1, flag 1, map 2, flag 2, ...
-std::vector<ParamDef> paramMapParams() {
-  std::vector<ParamDef> params;
-  for (const ParamMapPair& row : kParamMapPairs) {
-    params.push_back({.id = row.map,
-                      .name = row.mapName,
-                      .type = T::Map,
-                      .ownerRef = row.ref,
-                      .subMap = row.slot,
-                      .ui = MapButton(row.button),
-                      .display = row.mapDisplay});
-    params.push_back({.id = row.flag,
-                      .name = row.flagName,
-                      .type = T::Bool,
-                      .def = true,
-                      .ui = CheckBox(row.check),
-                      .display = row.flagDisplay});
-  }
-  return params;
-}
 
 }  // namespace
 
@@ -121,6 +86,6 @@ NoiseParamMapDesc::NoiseParamMapDesc(ClassDesc2* owner)
                        .dialog = kParamMapDialog,
                        .title = kStrMapParameters,
                        .rollout = RolloutState::Closed},
-                      owner, paramMapParams()) {}
+                      owner, ParamMapPairParams(kParamMapPairs)) {}
 
 }  // namespace noisemap

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "maps/ParamMapPairs.h"
 #include "maps/wood/WoodIds.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
@@ -56,21 +57,6 @@ std::vector<ParamDef> mainParams() {
 }
 // clang-format on
 
-// One row per map and its flag: map id, name, owner's reference, sub-map slot, map button,
-// display string; flag id, name, check box, display string.
-struct ParamMapPair {
-  ParamID map;
-  const char* mapName;
-  int ref;
-  int slot;
-  int button;
-  int mapDisplay;
-  ParamID flag;
-  const char* flagName;
-  int check;
-  int flagDisplay;
-};
-
 // clang-format off
 constexpr ParamMapPair kParamMapPairs[] = {
     {0, "bmap1", 7, 5, 1033, StrParamMap(0), 16, "bmap1Enabled", 1640, StrParamMapOn(0)},
@@ -92,27 +78,6 @@ constexpr ParamMapPair kParamMapPairs[] = {
 };
 // clang-format on
 static_assert(std::size(kParamMapPairs) == kParamMapCount);
-
-// Declared in pairs: map 1, flag 1, map 2, flag 2, ...
-std::vector<ParamDef> paramMapParams() {
-  std::vector<ParamDef> params;
-  for (const ParamMapPair& row : kParamMapPairs) {
-    params.push_back({.id = row.map,
-                      .name = row.mapName,
-                      .type = T::Map,
-                      .ownerRef = row.ref,
-                      .subMap = row.slot,
-                      .ui = MapButton(row.button),
-                      .display = row.mapDisplay});
-    params.push_back({.id = row.flag,
-                      .name = row.flagName,
-                      .type = T::Bool,
-                      .def = true,
-                      .ui = CheckBox(row.check),
-                      .display = row.flagDisplay});
-  }
-  return params;
-}
 
 }  // namespace
 
@@ -139,6 +104,6 @@ WoodParamMapDesc::WoodParamMapDesc(ClassDesc2* owner)
                        .dialog = kParamMapDialog,
                        .title = kStrMapParameters,
                        .rollout = RolloutState::Closed},
-                      owner, paramMapParams()) {}
+                      owner, ParamMapPairParams(kParamMapPairs)) {}
 
 }  // namespace woodmap
