@@ -175,7 +175,7 @@ void HostBitmapMap::load() {
   failed_ = false;
   if (fileName_.empty()) return;
   try {
-    sampler_ = std::make_unique<BitmapSampler>(readImage(resolveAsset(fileName_)));
+    sampler_ = std::make_unique<BitmapSampler>(readImage(readableAsset(fileName_)));
   } catch (const InputError& e) {
     failed_ = true;
     warn(std::string("bitmap map '") + GetName() + "': " + e.what());

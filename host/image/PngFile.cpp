@@ -7,8 +7,11 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,20 +200,38 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
-}  // namespace
-
-void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth) {
+// Codes image into out; false with failure's message when that fails.
+bool encodeImage(const Image& image, PngDepth depth, FILE* out, PngFailure& failure) {
   std::vector<png_byte> bytes = packRows(image, depth);
   const size_t rowBytes = size_t(image.width()) * 4 * (depth == PngDepth::Sixteen ? 2 : 1);
   std::vector<png_bytep> rows(size_t(image.height()));
   for (size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.data() + y * rowBytes;
+  return encodePng(out, image.width(), image.height(), int(depth), rows.data(), failure);
+}
 
+}  // namespace
+
+void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth) {
   AtomicFile file(path);
   PngFailure failure;
-  if (!encodePng(file.stream(), image.width(), image.height(), int(depth), rows.data(), failure)) {
+  if (!encodeImage(image, depth, file.stream(), failure)) {
     throw InputError(path.string(), "", std::string("cannot write PNG: ") + failure.message);
   }
   file.commit();
+}
+
+std::string pngBytes(const Image& image, PngDepth depth) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  if (out == nullptr) throw std::bad_alloc();
+  PngFailure failure;
+  const bool coded = encodeImage(image, depth, out, failure);
+  std::fclose(out);
+  std::string bytes(buffer, size);
+  std::free(buffer);
+  if (!coded) throw std::runtime_error(std::string("cannot code PNG: ") + failure.message);
+  return bytes;
 }
 
 Image readPng(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "host/image/Image.h"
 
@@ -12,6 +13,9 @@ enum class PngDepth { Eight = 8, Sixteen = 16 };
 // curve: the file holds the values as computed). Atomic: the target appears whole or not at all.
 // Throws InputError naming the file and the reason.
 void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth);
+
+// The bytes writePng would write for image.
+std::string pngBytes(const Image& image, PngDepth depth);
 
 // Reads any PNG (grey, palette, RGB, with or without alpha, 1 to 16 bits) as RGBA in 0..1.
 // Throws InputError naming the file and the reason; refuses images too large to hold.

@@ -37,7 +37,11 @@ class RenderAnnouncement {
 Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
   Texmap* map = scene.map();
   if (map == nullptr) throw std::logic_error("a scene without a map cannot render");
-  const RenderSettings& settings = scene.render;
+  return renderMapTree(*map, scene.render, t, aov, options);
+}
+
+Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Aov aov,
+                    const TileRenderOptions& options) {
   const PinholeCamera camera(settings.camera.position, settings.camera.target, settings.camera.up,
                              settings.camera.fieldOfView, settings.width, settings.height);
   const std::unique_ptr<SampleObject> object = makeSampleObject(settings.object);
@@ -60,8 +64,8 @@ Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& o
   view.width = settings.width;
   view.height = settings.height;
   const RenderAnnouncement announcement(t);
-  updateMapTree(*map, t);
-  return renderOnObject(*map, view, aov, options);
+  updateMapTree(map, t);
+  return renderOnObject(map, view, aov, options);
 }
 
 Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options) {

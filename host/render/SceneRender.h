@@ -12,6 +12,10 @@ namespace zelkan::host {
 // and camera, at the scene's size and filtering.
 Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options);
 
+// The same for a map tree shown with settings in place of a scene's own.
+Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Aov aov,
+                    const TileRenderOptions& options);
+
 // Updates the map tree for settings.time and bakes it.
 Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options);
 

@@ -20,8 +20,11 @@ Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
   const int tilesDown = (height + kTileSide - 1) / kTileSide;
   ProgressBar progress(options.label, (long long)tilesAcross * tilesDown, options.showProgress);
 
+  const auto cancelled = [&] {
+    return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+  };
   auto renderTile = [&](int tile) {
-    if (stopRequested()) return;
+    if (stopRequested() || cancelled()) return;
     const int x0 = (tile % tilesAcross) * kTileSide, y0 = (tile / tilesAcross) * kTileSide;
     const int x1 = std::min(x0 + kTileSide, width), y1 = std::min(y0 + kTileSide, height);
     std::unique_ptr<PixelShader> shader = makeShader();
@@ -42,6 +45,7 @@ Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
         tbb::simple_partitioner());
   });
   throwIfStopRequested();
+  if (cancelled()) throw RenderCancelled();
   return image;
 }
 
