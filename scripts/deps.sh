@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the benchmarks and the host need, and the
-# multilib compiler of the i386 build.
+# multilib compiler of the i386 build, the editor's web server library and the browser its page is
+# tested in.
 # Skips the install when every package is already present.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libopenexr-dev
   libfreetype-dev fonts-dejavu-core
   libnoise-dev
+  libcpp-httplib-dev
+  chromium chromium-driver python3-selenium
 )
 
 missing=()
