@@ -195,6 +195,7 @@ Json rolloutsJson(const MaterialEditor& editor, Texmap* shown) {
     Json r = Json::object();
     r["index"] = i;
     r["title"] = page.title;
+    r["dialog"] = page.dialogId;
     r["open"] = page.open;
     r["width"] = page.window != nullptr ? page.window->width() : 0;
     r["height"] = page.window != nullptr ? page.window->height() : 0;

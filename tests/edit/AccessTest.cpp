@@ -32,7 +32,7 @@ TEST(AccessToken, ComparesWholeSecretsOnly) {
   EXPECT_FALSE(sameSecret("abcd", "abce"));
   EXPECT_FALSE(sameSecret("abcd", "abc"));
   EXPECT_FALSE(sameSecret("", "abcd"));
-  EXPECT_FALSE(sameSecret("abcd\0x", "abcd"));
+  EXPECT_FALSE(sameSecret(std::string_view("abcd\0x", 6), "abcd"));
   EXPECT_EQ(cookieValue("a=1; zelkan_token_80=t0k; b=2", "zelkan_token_80"), "t0k");
   EXPECT_EQ(cookieValue("xzelkan_token_80=t0k", "zelkan_token_80"), "");
   EXPECT_EQ(cookieValue("", "zelkan_token_80"), "");

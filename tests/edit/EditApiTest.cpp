@@ -226,13 +226,15 @@ TEST_F(NoiseEditing, PreviewsOfAnOlderVersionAreRefused) {
 }
 
 TEST_F(NoiseEditing, AnotherTabHearsOfAnEditAtOnce) {
-  const int version = state()["version"];
+  const Json before = state();
+  const int version = before["version"];
+  const std::string edit =
+      Json{{"ref", refOf(before, kSizeSpinner)}, {"action", "spin"}, {"value", 3}}.dump();
   std::thread editor([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     httplib::Client other("127.0.0.1", server->port());
-    other.Post("/api/edit", pageHeaders(),
-               Json{{"ref", refOf(state(), kSizeSpinner)}, {"action", "spin"}, {"value", 3}}.dump(),
-               "application/json");
+    auto res = other.Post("/api/edit", pageHeaders(), edit, "application/json");
+    EXPECT_TRUE(res && res->status == 200);
   });
   auto res = get("/api/wait?version=" + std::to_string(version));
   editor.join();
@@ -255,9 +257,10 @@ TEST_F(NoiseEditing, SlotsTakeNewMapsCopiesAndAreCleared) {
   EXPECT_EQ(after["path"], Json({0}));
   EXPECT_EQ(after["breadcrumb"].size(), 2u);
   EXPECT_EQ(after["breadcrumb"][1]["class"], "ZelkanWood");
-  EXPECT_NE(after["rollouts"], s["rollouts"]);
+  EXPECT_NE(rolloutDialogs(after), rolloutDialogs(s));
   ASSERT_EQ(post("/api/navigate", {{"path", Json::array()}})->status, 200);
-  EXPECT_EQ(state()["rollouts"], s["rollouts"]);
+  EXPECT_EQ(rolloutDialogs(state()), rolloutDialogs(s));
+  EXPECT_EQ(state()["breadcrumb"].size(), 1u);
 
   ASSERT_EQ(
       post("/api/slot", {{"path", Json::array()}, {"slot", 1}, {"action", "copy"}, {"from", {0}}})

@@ -86,15 +86,22 @@ class EditServerTest : public ::testing::Test {
     EXPECT_TRUE(res && res->status == 200);
     return res ? Json::parse(res->body) : Json();
   }
-  // The ref of the first control with this dialog id in the shown rollouts.
-  static std::string refOf(const Json& state, int id) {
-    for (const Json& rollout : state["rollouts"]) {
-      for (const Json& control : rollout["controls"]) {
+  // The ref of the control with this dialog id in the rollout of that title.
+  static std::string refOf(const Json& state, int id, const std::string& rollout = "Parameters") {
+    for (const Json& page : state["rollouts"]) {
+      if (page["title"] != rollout) continue;
+      for (const Json& control : page["controls"]) {
         if (control["id"] == id) return control["ref"];
       }
     }
-    ADD_FAILURE() << "no control " << id;
+    ADD_FAILURE() << "no control " << id << " in rollout " << rollout;
     return "";
+  }
+  // The dialog layouts the rollouts are made from.
+  static Json rolloutDialogs(const Json& state) {
+    Json dialogs = Json::array();
+    for (const Json& page : state["rollouts"]) dialogs.push_back(page["dialog"]);
+    return dialogs;
   }
   static Json controlOf(const Json& state, const std::string& ref) {
     for (const Json& rollout : state["rollouts"]) {
