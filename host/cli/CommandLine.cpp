@@ -8,6 +8,7 @@
 #include "host/cli/BakeCommand.h"
 #include "host/cli/CommandContext.h"
 #include "host/cli/DescribeCommand.h"
+#include "host/cli/EditCommand.h"
 #include "host/cli/GalleryCommand.h"
 #include "host/cli/KeysCommand.h"
 #include "host/cli/RenderCommand.h"
@@ -42,14 +43,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   DescribeCommand describe;
   SaveCommand save;
   KeysCommand keys;
+  EditCommand edit;
   CLI::App *renderApp = nullptr, *bakeApp = nullptr, *galleryApp = nullptr, *describeApp = nullptr,
-           *saveApp = nullptr, *keysApp = nullptr;
+           *saveApp = nullptr, *keysApp = nullptr, *editApp = nullptr;
   render.addTo(app, renderApp);
   bake.addTo(app, bakeApp);
   gallery.addTo(app, galleryApp);
   describe.addTo(app, describeApp);
   save.addTo(app, saveApp);
   keys.addTo(app, keysApp);
+  edit.addTo(app, editApp);
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -69,6 +72,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (describeApp->parsed()) describe.run(context);
     if (saveApp->parsed()) save.run(context);
     if (keysApp->parsed()) keys.run(context);
+    if (editApp->parsed()) edit.run(context);
   } catch (const InputError& e) {
     err << "zelkan: error: " << e.what() << "\n";
     return kFailure;
