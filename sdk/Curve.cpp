@@ -123,6 +123,17 @@ void ICurve::Delete(int i) {
   pointsChanged(true);
 }
 
+bool ICurve::IsSelected(int i) const {
+  return i >= 0 && i < GetNumPts() &&
+         (points_[static_cast<size_t>(i)].flags & CURVEP_SELECTED) != 0;
+}
+
+void ICurve::SetSelected(int i, bool selected) {
+  if (i < 0 || i >= GetNumPts() || IsSelected(i) == selected) return;
+  points_[static_cast<size_t>(i)].flags ^= CURVEP_SELECTED;
+  control_->Redraw();
+}
+
 float ICurve::GetValue(TimeValue, float x, Interval&, BOOL useLookupTable) const {
   if (useLookupTable == FALSE || lookup_.empty()) return evaluate(x);
   const Point2 xs = control_->GetXRange();

@@ -1,5 +1,7 @@
 #include "sdk/CurveControl.h"
 
+#include <utility>
+
 #include "sdk/ClassDesc.h"
 #include "sdk/Window.h"
 
@@ -20,6 +22,7 @@ class CurveControlClassDesc : public ClassDesc2 {
 ICurveCtl::ICurveCtl() = default;
 
 ICurveCtl::~ICurveCtl() {
+  letWindowGo();
   if (resourceMaker_ != nullptr) resourceMaker_->DeleteThis();
 }
 
@@ -61,6 +64,10 @@ void ICurveCtl::SetNumCurves(int count, BOOL) {
 }
 
 ICurve* ICurveCtl::GetControlCurve(int i) {
+  return const_cast<ICurve*>(std::as_const(*this).GetControlCurve(i));
+}
+
+const ICurve* ICurveCtl::GetControlCurve(int i) const {
   return i >= 0 && i < GetNumCurves() ? curves_[static_cast<size_t>(i)].get() : nullptr;
 }
 
@@ -86,6 +93,26 @@ void ICurveCtl::ResetCurves() {
   NotifyCurveChanged();
 }
 
+void ICurveCtl::SetDisplayMode(const BitArray& mode) {
+  displayMode_ = mode;
+  Redraw();
+}
+
+void ICurveCtl::SetActive(BOOL active) {
+  active_ = active != FALSE;
+  Redraw();
+}
+
+void ICurveCtl::SetZoomValues(float x, float y) {
+  zoom_ = {x, y};
+  Redraw();
+}
+
+void ICurveCtl::SetScrollValues(int x, int y) {
+  scroll_ = {x, y};
+  Redraw();
+}
+
 void ICurveCtl::ZoomExtents() {
   RECT area;
   if (GetClientRect(parent_, &area) == FALSE) return;
@@ -95,6 +122,7 @@ void ICurveCtl::ZoomExtents() {
     zoom_ = {static_cast<float>(area.right) / width, static_cast<float>(area.bottom) / height};
   }
   scroll_ = {0, 0};
+  Redraw();
 }
 
 void ICurveCtl::Redraw() {

@@ -13,6 +13,9 @@
 
 class ClassDesc2;
 class ICurveCtl;
+namespace curvecontrol {
+class CurveWindowLink;
+}
 
 // The host's curve control: curves over an X range, drawn and edited in a window of a
 // rollout, and read by x. Created through the class factory with REF_TARGET_CLASS_ID and
@@ -69,6 +72,10 @@ class ICurve {
   int Insert(float x);
   // Removes point i unless only two are left.
   void Delete(int i);
+  // The CURVEP_SELECTED flag of point i. Selecting changes neither the curve nor its values, so
+  // the dependents are not told; the control redraws.
+  bool IsSelected(int i) const;
+  void SetSelected(int i, bool selected);
 
   // The curve's y at x; beyond the end points the end values hold. Values are not limited to
   // the Y range. valid keeps its value: the points hold forever. The lookup table is a
@@ -102,6 +109,23 @@ class ICurve {
 };
 
 // Control flags (SetCCFlags) are kept as given; they choose buttons and decorations.
+//
+// While drawing is on, the control draws itself into its parent window: a grid over the X and
+// Y ranges, the shown curves with their pens (the disabled pens while the control is inactive
+// or the window greyed), each point as a small square (filled yellow when selected) and the
+// handles of selected bezier points. The window then answers className() "CurveControl" and
+// takes the user's mouse, while the control is active and the window not greyed:
+// - a left press on a point selects it alone, or with Ctrl adds it to the selection (pressing
+//   a point already selected keeps the selection); dragging then moves the selected points
+//   together, their x no further than the nearest unselected point or the X range, their y
+//   within the Y range (a point already beyond it is not pushed further out);
+// - a left press on a handle of a selected bezier point drags that handle; the other handle of
+//   a smooth point turns to stay opposite;
+// - a left press elsewhere clears the selection, unless Ctrl is held;
+// - a double click on a shown curve away from its points inserts a point there and selects
+//   it (holding the button then drags it);
+// - a right click on a point deletes it; the end points stay.
+// Every edit tells the dependents as SetPoint, Insert and Delete do.
 class ICurveCtl : public ReferenceTarget {
  public:
   ICurveCtl();
@@ -128,6 +152,7 @@ class ICurveCtl : public ReferenceTarget {
   void SetNumCurves(int count, BOOL undo = FALSE);
   int GetNumCurves() const { return static_cast<int>(curves_.size()); }
   ICurve* GetControlCurve(int i);
+  const ICurve* GetControlCurve(int i) const;
 
   // Takes the resource maker (freed with DeleteThis when replaced or when the control goes).
   void RegisterResourceMaker(ReferenceMaker* maker);
@@ -135,21 +160,26 @@ class ICurveCtl : public ReferenceTarget {
   // What the user's reset button does: each curve back to two points, then the callback.
   void ResetCurves();
 
-  // The window the control draws itself into.
-  void SetCustomParentWnd(HWND parent) { parent_ = parent; }
+  // The window the control draws itself into: a plain window (a window of another class or
+  // with control state of its own is not taken). A window holds one curve control; another
+  // control given the same window takes it over, and this one's GetHWND answers nullptr.
+  // The window and the control may go in either order: a window destroyed first is let go
+  // (GetHWND answers nullptr), a control destroyed first leaves the window plain again.
+  void SetCustomParentWnd(HWND parent);
   HWND GetHWND() const { return parent_; }
   // Curves shown: bit i for curve i.
-  void SetDisplayMode(const BitArray& mode) { displayMode_ = mode; }
+  void SetDisplayMode(const BitArray& mode);
   const BitArray& GetDisplayMode() const { return displayMode_; }
-  // Whether the control draws into its window.
-  void EnableDraw(BOOL on) { drawing_ = on != FALSE; }
+  // Whether the control draws into its window and takes its mouse messages.
+  void EnableDraw(BOOL on);
   bool IsDrawing() const { return drawing_; }
   // An active control takes the user's input.
-  void SetActive(BOOL active) { active_ = active != FALSE; }
+  void SetActive(BOOL active);
   bool IsActive() const { return active_; }
-  void SetZoomValues(float x, float y) { zoom_ = {x, y}; }
+  // The view, in pixels per unit of x and y and pixels of scroll (sdk/CurveControlView.h).
+  void SetZoomValues(float x, float y);
   Point2 GetZoomValues() const { return zoom_; }
-  void SetScrollValues(int x, int y) { scroll_ = {x, y}; }
+  void SetScrollValues(int x, int y);
   IPoint2 GetScrollValues() const { return scroll_; }
   // Fits the view to the ranges: zoom so the X and Y ranges fill the window, scroll 0.
   void ZoomExtents();
@@ -163,7 +193,15 @@ class ICurveCtl : public ReferenceTarget {
   void NotifyCurveChanged();
 
  private:
+  friend class curvecontrol::CurveWindowLink;
+
   ResourceMakerCallback* callback() const;
+  // The window went before the control.
+  void windowGone() { parent_ = nullptr; }
+  // Hands the window back plain.
+  void letWindowGo();
+  // The window's messages reach the control while it draws.
+  void routeWindow();
 
   std::string title_;
   uint32_t flags_ = 0;

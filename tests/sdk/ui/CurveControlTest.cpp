@@ -3,6 +3,7 @@
 #include "sdk/CoreInterface.h"
 #include "sdk/CurveControl.h"
 #include "sdk/Window.h"
+#include "tests/sdk/curve/ChangeCounter.h"
 
 namespace {
 
@@ -179,16 +180,7 @@ TEST_F(CurveTest, ResourceMakerHearsNewAndResetCurvesAndGoesWithTheControl) {
   EXPECT_EQ(deleted, 1);
 }
 
-// A dependent that counts the changes it hears.
-struct ChangeCounter : ReferenceHolder {
-  using ReferenceHolder::ReferenceHolder;
-  RefResult NotifyRefChanged(const Interval&, ReferenceTarget*, PartID&,
-                             RefMessage message) override {
-    if (message == REFMSG_CHANGE) ++changes;
-    return REF_SUCCEED;
-  }
-  int changes = 0;
-};
+using curvetest::ChangeCounter;
 
 TEST_F(CurveTest, EditsNotifyDependentsUnlessAskedNot) {
   ChangeCounter dependent(control);
