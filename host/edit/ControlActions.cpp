@@ -54,8 +54,10 @@ std::vector<std::string> textsOf(const Json& value, const std::string& what) {
   return texts;
 }
 
-// The files the user picked, one folder and names in it, each a regular file inside root.
-FileSelection selectionOf(const Json& value, const std::filesystem::path& root) {
+// The files the user picked, one folder and names in it, each a regular file inside the root; the
+// folder relative to the scene's, so a saved scene names its files as it does when written by
+// hand.
+FileSelection selectionOf(const Json& value, const FileFolders& folders) {
   const std::vector<std::string> names = textsOf(value, "\"files\"");
   if (names.empty()) throw badRequest("\"files\" names no file");
   FileSelection selection;
@@ -63,7 +65,7 @@ FileSelection selectionOf(const Json& value, const std::filesystem::path& root) 
     if (name.find('\0') != std::string::npos) throw badRequest("a file name holds a NUL byte");
     std::filesystem::path file;
     try {
-      file = insideFolder(root, name);
+      file = insideFolder(folders.root, name);
     } catch (const InputError& e) {
       throw badRequest(e.what());
     }
@@ -71,7 +73,8 @@ FileSelection selectionOf(const Json& value, const std::filesystem::path& root) 
     if (!std::filesystem::is_regular_file(file, error)) {
       throw badRequest(name + ": no such file");
     }
-    const std::string directory = file.parent_path().string();
+    const std::string directory =
+        std::filesystem::relative(file.parent_path(), folders.scene).lexically_normal().string();
     if (selection.names.empty()) selection.directory = directory;
     if (directory != selection.directory) {
       throw badRequest("the files picked together must lie in one folder");
@@ -85,9 +88,9 @@ FileSelection selectionOf(const Json& value, const std::filesystem::path& root) 
 // request carries; without one it notes what was asked and dismisses it.
 class ChoiceAnswers {
  public:
-  ChoiceAnswers(const Json& request, const std::filesystem::path& root) {
+  ChoiceAnswers(const Json& request, const FileFolders& folders) {
     if (request.contains("menu")) menuPath_ = textsOf(request["menu"], "\"menu\"");
-    if (request.contains("files")) files_ = selectionOf(request["files"], root);
+    if (request.contains("files")) files_ = selectionOf(request["files"], folders);
     previousMenu_ = InstallMenuChooser([this](const PopupMenuRequest& shown) {
       if (menuPath_) return PickMenuPath(*menuPath_)(shown);
       if (shown.menu != nullptr) pending_ = Json{{"menu", {{"items", menuJson(*shown.menu)}}}};
@@ -189,7 +192,7 @@ const ParamDef* parameterOfControlOrSpinner(Texmap& map, HWND control) {
 }
 
 PendingChoice performAction(Texmap& map, HWND control, const std::string& ref, const Json& request,
-                            const std::filesystem::path& root) {
+                            const FileFolders& folders) {
   if (!request.contains("action") || !request["action"].is_string()) {
     throw badRequest("an edit needs an \"action\"", ref);
   }
@@ -239,7 +242,7 @@ PendingChoice performAction(Texmap& map, HWND control, const std::string& ref, c
   }
   if (action == "click") {
     const Json choice = value.is_object() ? value : Json::object();
-    ChoiceAnswers answers(choice, root);
+    ChoiceAnswers answers(choice, folders);
     refuseUnless(UserClick(control), control, action, ref);
     return answers.pending(ref);
   }
@@ -247,7 +250,7 @@ PendingChoice performAction(Texmap& map, HWND control, const std::string& ref, c
 }
 
 PendingChoice performMouse(HWND control, const std::string& ref, const Json& request,
-                           const std::filesystem::path& root) {
+                           const FileFolders& folders) {
   static const std::pair<const char*, UINT> kMessages[] = {
       {"down", WM_LBUTTONDOWN},       {"up", WM_LBUTTONUP},      {"move", WM_MOUSEMOVE},
       {"dblclick", WM_LBUTTONDBLCLK}, {"rdown", WM_RBUTTONDOWN}, {"rup", WM_RBUTTONUP}};
@@ -283,7 +286,7 @@ PendingChoice performMouse(HWND control, const std::string& ref, const Json& req
   if (held("alt")) keys |= MK_ALT;
   if (held("left")) keys |= MK_LBUTTON;
   if (held("right")) keys |= MK_RBUTTON;
-  ChoiceAnswers answers(request, root);
+  ChoiceAnswers answers(request, folders);
   refuseUnless(UserMouse(control, *message, x, y, keys), control, "mouse", ref);
   return answers.pending(ref);
 }

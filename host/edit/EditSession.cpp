@@ -118,10 +118,12 @@ EditSession::EditSession(std::filesystem::path root, const std::filesystem::path
   confineAssetsTo(root_);
   if (sceneFile.empty()) {
     setAssetDirectory(root_);
+    assetFolder_ = root_;
     scene_.setMap(newMap(kNewSceneClass));
   } else {
     const std::filesystem::path file = insideFolder(root_, std::filesystem::absolute(sceneFile));
     scene_ = loadScene(file);
+    assetFolder_ = file.parent_path();
     file_ = std::filesystem::relative(file, root_).string();
   }
   history_ = std::make_unique<UndoHistory>(sceneJson(scene_).dump());
@@ -138,6 +140,8 @@ std::filesystem::path EditSession::inside(const std::string& name) const {
     throw badRequest(e.what());
   }
 }
+
+FileFolders EditSession::fileFolders() const { return {root_, assetFolder_}; }
 
 Texmap* EditSession::shownMap() const { return mapAtPath(scene_.map(), path_); }
 
@@ -192,7 +196,7 @@ Json EditSession::edit(const Json& request) {
   const std::string ref = textMember(request, "ref");
   HWND control = controlAt(*editor_, parseControlRef(ref));
   GetCOREInterface()->SetTime(scene_.render.time());
-  const PendingChoice pending = performAction(*shownMap(), control, ref, request, root_);
+  const PendingChoice pending = performAction(*shownMap(), control, ref, request, fileFolders());
   std::string gesture;
   if (request.contains("gesture")) gesture = asText(request["gesture"]);
   changed(gesture);
@@ -208,7 +212,7 @@ Json EditSession::mouse(const Json& request) {
     throw badRequest("mouse messages go to pictures drawn by their control", ref);
   }
   GetCOREInterface()->SetTime(scene_.render.time());
-  const PendingChoice pending = performMouse(control, ref, request, root_);
+  const PendingChoice pending = performMouse(control, ref, request, fileFolders());
   std::string gesture;
   if (request.contains("gesture")) gesture = asText(request["gesture"]);
   changed(gesture);
@@ -345,6 +349,7 @@ void EditSession::open(const Json& request) {
   } catch (const InputError& e) {
     throw badRequest(e.what());
   }
+  assetFolder_ = file.parent_path();
   replaceScene(std::move(scene), std::filesystem::relative(file, root_).string());
 }
 
@@ -352,6 +357,7 @@ void EditSession::startNew(const Json& request) {
   Scene scene;
   scene.setMap(newMap(textMember(request, "class")));
   setAssetDirectory(root_);
+  assetFolder_ = root_;
   replaceScene(std::move(scene), {});
 }
 

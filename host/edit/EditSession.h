@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "host/edit/ControlActions.h"
 #include "host/edit/MapPaths.h"
 #include "host/edit/UndoHistory.h"
 #include "host/image/Image.h"
@@ -67,6 +68,7 @@ class EditSession {
   std::filesystem::path inside(const std::string& name) const;
   Image picture(const PreviewRequest& request, const std::atomic<bool>* cancel);
   Texmap* shownMap() const;
+  FileFolders fileFolders() const;
   // Brings the maps up to date at the scene's time (the host re-renders its sample after every
   // change), records the scene for undo and tells the page.
   void changed(const std::string& gesture = {});
@@ -76,6 +78,8 @@ class EditSession {
 
   std::filesystem::path root_;
   std::string file_;
+  // Where the scene's relative file names are looked up: the folder it was opened from.
+  std::filesystem::path assetFolder_;
   Scene scene_;
   std::unique_ptr<MaterialEditor> editor_;
   MapPath path_;

@@ -340,5 +340,42 @@ TEST_F(EditServerTest, TheGradientControlsMenuAndAltClickChangeItsKeys) {
       400);
 }
 
+// The multi-texture map's "Open files" button asks for files: the page is told the dialog, then
+// sends the click again with the files picked, named relative to the scene's folder.
+TEST_F(EditServerTest, OpenFilesAsksThePageAndTakesThePickedFilesByRelativeNames) {
+  std::filesystem::copy(examplesDir() / "bitmaps", root / "bitmaps",
+                        std::filesystem::copy_options::recursive);
+  start("pellion_tiles.json");
+  const Json tree = state()["tree"];
+  int slot = -1;
+  for (const Json& s : tree["slots"]) {
+    if (!s["map"].is_null() && s["map"]["class"] == "Pellion") slot = s["slot"];
+  }
+  ASSERT_GE(slot, 0);
+  ASSERT_EQ(post("/api/navigate", {{"path", {slot}}})->status, 200);
+  const std::string open = refOf(state(), 1001, "");
+  auto asked = post("/api/edit", {{"ref", open}, {"action", "click"}});
+  ASSERT_EQ(asked->status, 200) << asked->body;
+  const Json dialog = Json::parse(asked->body)["fileDialog"];
+  EXPECT_EQ(dialog["title"], "Open file(s)");
+  EXPECT_TRUE(dialog["multiple"]);
+
+  auto picked =
+      post("/api/edit", {{"ref", open},
+                         {"action", "click"},
+                         {"value", {{"files", {"bitmaps/rings.png", "bitmaps/wood.png"}}}}});
+  ASSERT_EQ(picked->status, 200) << picked->body;
+  const Json submaps =
+      sceneJson(session->scene())["map"]["blocks"]["params"]["map1"]["blocks"]["params"]["submaps"];
+  ASSERT_EQ(submaps.size(), 2u);
+  EXPECT_EQ(submaps[0]["blocks"]["bitmap"]["fileName"], "bitmaps/rings.png");
+  EXPECT_EQ(submaps[1]["blocks"]["bitmap"]["fileName"], "bitmaps/wood.png");
+  auto missing =
+      post("/api/edit",
+           {{"ref", open}, {"action", "click"}, {"value", {{"files", {"bitmaps/none.png"}}}}});
+  EXPECT_EQ(missing->status, 400);
+  EXPECT_EQ(Json::parse(missing->body)["error"], "bitmaps/none.png: no such file");
+}
+
 }  // namespace
 }  // namespace edittest

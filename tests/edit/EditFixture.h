@@ -86,10 +86,10 @@ class EditServerTest : public ::testing::Test {
     EXPECT_TRUE(res && res->status == 200);
     return res ? Json::parse(res->body) : Json();
   }
-  // The ref of the control with this dialog id in the rollout of that title.
+  // The ref of the control with this dialog id in the rollout of that title ("": any rollout).
   static std::string refOf(const Json& state, int id, const std::string& rollout = "Parameters") {
     for (const Json& page : state["rollouts"]) {
-      if (page["title"] != rollout) continue;
+      if (!rollout.empty() && page["title"] != rollout) continue;
       for (const Json& control : page["controls"]) {
         if (control["id"] == id) return control["ref"];
       }
