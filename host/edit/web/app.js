@@ -329,11 +329,19 @@ function drawPreviewSettings() {
   $('preview-canvas').style.aspectRatio = `${render.width || 1} / ${render.height || 1}`;
 }
 
+let drawnTree = '';
+
 function draw() {
   drawToolbar();
   const path = state.path || [];
-  drawTree($('tree'), state.tree, path, {navigate, slotMenu});
-  drawBreadcrumb($('breadcrumb'), state.breadcrumb, path, {navigate});
+  // The tree and the breadcrumb are built again only when they change, so a click on them is
+  // never lost to a redraw.
+  const treeShape = JSON.stringify([state.tree, state.breadcrumb, path]);
+  if (treeShape !== drawnTree) {
+    drawnTree = treeShape;
+    drawTree($('tree'), state.tree, path, {navigate, slotMenu});
+    drawBreadcrumb($('breadcrumb'), state.breadcrumb, path, {navigate});
+  }
   const crumbs = state.breadcrumb || [];
   const scope = JSON.stringify([path, crumbs.length ? crumbs[crumbs.length - 1].class : '']);
       drawRollouts($('rollouts'), scope, state.rollouts, errors, rolloutContext);

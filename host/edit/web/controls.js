@@ -158,12 +158,15 @@ function listControl(c, ctx) {
         row.classList.toggle('selected', on);
         row.setAttribute('aria-selected', String(on));
       }
-      const chosen = el.children[selection];
-      if (chosen &&
-          (chosen.offsetTop < el.scrollTop ||
-           chosen.offsetTop + chosen.offsetHeight > el.scrollTop + el.clientHeight)) {
-        el.scrollTop = chosen.offsetTop;
-      }
+      // Scrolled once the list is on the page: the picked entry in view.
+      requestAnimationFrame(() => {
+        const chosen = el.children[selection];
+        if (!chosen) return;
+        const top = chosen.offsetTop;
+        if (top < el.scrollTop || top + chosen.offsetHeight > el.scrollTop + el.clientHeight) {
+          el.scrollTop = top;
+        }
+      });
     },
   };
 }

@@ -72,7 +72,7 @@ export function drawTree(container, tree, current, ctx) {
       r.dataset.slot = String(s.slot);
       r.dataset.path = JSON.stringify(slotPath);
       r.append(
-          span('tree-slot-name', s.name),
+          span('tree-slot-name', s.name || `#${s.slot + 1}`),
           span(s.map ? 'tree-map' : 'tree-map empty', mapLabel(s.map)));
       if (s.map) {
         r.append(span('tree-class', s.map.class));
