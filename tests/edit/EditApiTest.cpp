@@ -254,7 +254,7 @@ TEST_F(NoiseEditing, SlotsTakeNewMapsCopiesAndAreCleared) {
   EXPECT_EQ(after["tree"]["slots"][0]["map"]["class"], "ZelkanWood");
   ASSERT_EQ(post("/api/navigate", {{"path", {0}}})->status, 200);
   after = state();
-  EXPECT_EQ(after["path"], Json({0}));
+  EXPECT_EQ(after["path"], Json::array({0}));
   EXPECT_EQ(after["breadcrumb"].size(), 2u);
   EXPECT_EQ(after["breadcrumb"][1]["class"], "ZelkanWood");
   EXPECT_NE(rolloutDialogs(after), rolloutDialogs(s));
