@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 #include "host/bitmap/HostClasses.h"
 #include "host/cli/BakeCommand.h"
@@ -14,6 +15,7 @@
 #include "host/cli/RenderCommand.h"
 #include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
+#include "host/core/PrintableText.h"
 #include "host/core/StopRequest.h"
 #include "host/plugins/PluginLibrary.h"
 
@@ -23,6 +25,14 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 constexpr int kInterrupted = 130;
+
+// Each line of text shown escaped.
+std::string printableLines(const std::string& text) {
+  std::istringstream lines(text);
+  std::string shown;
+  for (std::string line; std::getline(lines, line);) shown += printableText(line) + "\n";
+  return shown;
+}
 
 }  // namespace
 
@@ -58,7 +68,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e, out, err);
+    // The messages quote arguments, which may hold anything.
+    std::ostringstream message;
+    const int status = app.exit(e, out, message);
+    err << printableLines(message.str());
     return status == 0 ? 0 : kUsage;
   }
 
@@ -81,7 +94,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "zelkan: interrupted; no file was left half-written\n";
     return kInterrupted;
   } catch (const std::exception& e) {
-    err << "zelkan: error: " << e.what() << "\n";
+    err << "zelkan: error: " << printableText(e.what()) << "\n";
     return kFailure;
   }
   return 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/core/PrintableText.h"
+
 namespace zelkan::host {
 namespace {
 
@@ -9,7 +11,7 @@ std::string composeMessage(const std::string& file, const std::string& place,
                            const std::string& rule) {
   std::string message = file;
   if (!place.empty()) message += (message.empty() ? "" : ": ") + place;
-  return message + (message.empty() ? "" : ": ") + rule;
+  return printableText(message + (message.empty() ? "" : ": ") + rule);
 }
 
 }  // namespace

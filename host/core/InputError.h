@@ -7,6 +7,7 @@ namespace zelkan::host {
 
 // A fault of outside input (a scene file, an image file, a command line): names the file, the
 // place inside it (a JSON path, an option; empty when the whole file is meant) and the rule.
+// The message shows all three with control characters and invalid UTF-8 escaped.
 class InputError : public std::runtime_error {
  public:
   InputError(std::string file, std::string place, std::string rule);

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <mutex>
 
+#include "host/core/PrintableText.h"
+
 namespace zelkan::host {
 namespace {
 
@@ -12,11 +14,12 @@ WarningSink installedSink;
 }  // namespace
 
 void warn(const std::string& message) {
+  const std::string shown = printableText(message);
   std::lock_guard lock(sinkMutex);
   if (installedSink) {
-    installedSink(message);
+    installedSink(shown);
   } else {
-    std::cerr << "zelkan: warning: " << message << "\n";
+    std::cerr << "zelkan: warning: " << shown << "\n";
   }
 }
 

@@ -6,7 +6,8 @@
 namespace zelkan::host {
 
 // Warnings: problems the host works around (a texture file that cannot be read) and reports.
-// They go to stderr as "zelkan: warning: ..." unless a sink is installed.
+// They go to stderr as "zelkan: warning: ..." unless a sink is installed; either way with
+// control characters and invalid UTF-8 escaped.
 using WarningSink = std::function<void(const std::string&)>;
 
 void warn(const std::string& message);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/core/InputError.h"
+#include "host/core/PrintableText.h"
 #include "host/scene/NearestNames.h"
 
 namespace zelkan::host {
@@ -40,7 +41,7 @@ std::string kindOf(const Json& value) {
 
 std::string memberPath(const std::string& path, const std::string& key) {
   if (isIdentifier(key)) return path + "." + key;
-  return path + "[" + Json(key).dump() + "]";
+  return path + "[" + quotedText(key) + "]";
 }
 
 std::string elementPath(const std::string& path, size_t index) {
@@ -101,7 +102,15 @@ bool JsonInput::boolean(const Json& value, const std::string& path) const {
 
 std::string JsonInput::text(const Json& value, const std::string& path) const {
   if (!value.is_string()) fail(path, "must be a string, not " + kindOf(value));
-  return value.get<std::string>();
+  std::string result = value.get<std::string>();
+  // Names go on as C strings (file names to the system, class names to libraries), which end at
+  // a NUL: what follows it would be dropped without a word.
+  if (const size_t nul = result.find('\0'); nul != std::string::npos) {
+    fail(path, "holds a NUL (\\u0000) at character " +
+                   std::to_string(characterNumber(result, nul)) +
+                   ", which would cut it short there");
+  }
+  return result;
 }
 
 Point3 JsonInput::point(const Json& value, const std::string& path) const {

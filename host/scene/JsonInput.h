@@ -38,6 +38,7 @@ class JsonInput {
   // A whole number (3 or 3.0) within the range of int.
   int integer(const Json& value, const std::string& path) const;
   bool boolean(const Json& value, const std::string& path) const;
+  // A string holding no NUL.
   std::string text(const Json& value, const std::string& path) const;
   // [x, y, z] of finite numbers.
   Point3 point(const Json& value, const std::string& path) const;

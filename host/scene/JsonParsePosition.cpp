@@ -14,14 +14,18 @@ void JsonParsePosition::follow(Json::parse_event_t event, const Json& parsed) {
       level.key.clear();
     }
   };
+  keyRepeated_ = false;
   switch (event) {
     case Event::object_start:
     case Event::array_start:
-      levels_.push_back({path(), event == Event::array_start, 0, ""});
+      levels_.push_back({path(), event == Event::array_start, 0, "", {}});
       break;
-    case Event::key:
-      levels_.back().key = parsed.get<std::string>();
+    case Event::key: {
+      Level& level = levels_.back();
+      level.key = parsed.get<std::string>();
+      keyRepeated_ = !level.keys.insert(level.key).second;
       break;
+    }
     case Event::object_end:
     case Event::array_end:
       levels_.pop_back();

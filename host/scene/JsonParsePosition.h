@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/scene/JsonInput.h"
@@ -9,7 +10,8 @@ namespace zelkan::host {
 
 // Follows the events of nlohmann's parser callback and knows the JSON path of the value being
 // read, so that a failure the parser reports without a position (a number beyond a double) can
-// still be placed.
+// still be placed, and whether the key just read is one its object already has (the parser
+// itself would let the last one win).
 class JsonParsePosition {
  public:
   void follow(Json::parse_event_t event, const Json& parsed);
@@ -18,14 +20,19 @@ class JsonParsePosition {
   // key, or the next element of an array; the enclosing value's path between members.
   std::string path() const;
 
+  // Whether the last event was a key its object already holds.
+  bool keyRepeated() const { return keyRepeated_; }
+
  private:
   struct Level {
     std::string path;
     bool array = false;
     size_t elements = 0;
     std::string key;  // empty between members
+    std::unordered_set<std::string> keys;
   };
   std::vector<Level> levels_;
+  bool keyRepeated_ = false;
 };
 
 }  // namespace zelkan::host

@@ -61,6 +61,9 @@ Scene parseScene(const std::string& text, const std::string& file) {
       in.fail("", "values nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
     }
     position.follow(event, parsed);
+    if (position.keyRepeated()) {
+      in.fail(position.path(), "appears a second time in its object; give each key once");
+    }
     return true;
   };
   Json document;

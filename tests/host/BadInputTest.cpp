@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,14 @@ class BadCommandLine : public testing::TestWithParam<BadRun> {
     dir.writeFile("unknown-block.json",
                   R"({"map": {"class": "ZelkanNoise", "blocks": {"parms": {}}}})");
     dir.writeFile("notes.txt", "not a library");
+    dir.writeFile("title-class.json", R"({"map": {"class": "\u001b]0;title\u0007"}})");
+    dir.writeFile("clear-member.json", R"({"map": {"class": "ZelkanNoise", "\u001b[2J": 1}})");
+    dir.writeFile("twice-class.json",
+                  R"({"map": {"class": "ZelkanNoise", "class": "ZelkanWood"}})");
+    dir.writeFile("twice-parameter.json", noiseWith(R"("size": 2, "phase": 1, "size": 3)"));
+    dir.writeFile("nul-class.json", R"({"map": {"class": "ZelkanNoise\u0000x"}})");
+    dir.writeFile("nul-file.json", R"({"map": {"class": "Bitmap",
+                                         "blocks": {"bitmap": {"fileName": "a.png\u0000/etc/passwd"}}}})");
     std::filesystem::create_directory(dir / "folder.json");
     std::filesystem::create_directory(dir / "taken.png");
     std::filesystem::create_directory(dir / "seq.0002.png");
@@ -93,6 +102,8 @@ TEST_P(BadCommandLine, FailsWithItsMessageAndWritesNothing) {
   EXPECT_EQ(r.status, GetParam().status) << r.err;
   const std::string expected = inDirectory({GetParam().expected}, dir.path())[0];
   EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\nin: " << r.err;
+  const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; };
+  EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end(), isControl)) << r.err;
   EXPECT_EQ(dir.names(), before);
   EXPECT_EQ(dir.names("examples"), (std::set<std::string>{"a-good.json", "b-bad.json"}));
 }
@@ -154,6 +165,48 @@ INSTANTIATE_TEST_SUITE_P(
                {"render", "@/render-member.json", "-o", "@/o.png"},
                1,
                "render-member.json: $.render.sizes: unknown member 'sizes' (nearest: size)"},
+        // Text that would drive the terminal is shown escaped, wherever it comes from.
+        BadRun{"ControlBytesInAClass",
+               {"render", "@/title-class.json", "-o", "@/o.png"},
+               1,
+               R"(title-class.json: $.map.class: unknown map class '\u001b]0;title\u0007')"},
+        BadRun{"ControlBytesInAMember",
+               {"render", "@/clear-member.json", "-o", "@/o.png"},
+               1,
+               R"(clear-member.json: $.map["\u001b[2J"]: unknown member '\u001b[2J')"},
+        BadRun{"ControlBytesInAFileName",
+               {"render", "@/\x1b[31mred.json", "-o", "@/o.png"},
+               1,
+               R"(\u001b[31mred.json: no such file)"},
+        BadRun{"InvalidUtf8InAFileName",
+               {"render", "@/\xff\xfe.json", "-o", "@/o.png"},
+               1,
+               R"(\xff\xfe.json: no such file)"},
+        BadRun{"ControlBytesInAChoice",
+               {"render", "@/plane.json", "-o", "@/o.png", "--aov", "\x1b[2J"},
+               2,
+               R"(--aov: \u001b[2J not in)"},
+        // A key given twice, where the parser would let the last one win.
+        BadRun{"KeyGivenTwice",
+               {"render", "@/twice-class.json", "-o", "@/o.png"},
+               1,
+               "twice-class.json: $.map.class: appears a second time in its object; give each key "
+               "once"},
+        BadRun{"ParameterGivenTwice",
+               {"bake", "@/twice-parameter.json", "-o", "@/o.png"},
+               1,
+               "twice-parameter.json: $.map.blocks.params.size: appears a second time"},
+        // A NUL would cut a name short where the system or a library reads it.
+        BadRun{"NulInAClass",
+               {"render", "@/nul-class.json", "-o", "@/o.png"},
+               1,
+               R"(nul-class.json: $.map.class: holds a NUL (\u0000) at character 12, which would )"
+               "cut it short there"},
+        BadRun{
+            "NulInAFileName",
+            {"render", "@/nul-file.json", "-o", "@/o.png"},
+            1,
+            R"(nul-file.json: $.map.blocks.bitmap.fileName: holds a NUL (\u0000) at character 6)"},
         // Values of the wrong type.
         BadRun{"TextForANumber",
                {"render", "@/text-number.json", "-o", "@/o.png"},
