@@ -14,7 +14,7 @@ PACKAGES=(
   libfreetype-dev fonts-dejavu-core
   libnoise-dev
   libcpp-httplib-dev
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium fonts-liberation
 )
 
 missing=()

@@ -135,12 +135,20 @@ def wait_until(driver, condition, message, seconds=WAIT_SECONDS):
 
 
 def fetch_json(driver, path):
-    """GET path from inside the page (with its cookie); answers (status, JSON)."""
-    return tuple(driver.execute_async_script(
-        """const done = arguments[arguments.length - 1];
-        fetch(arguments[0], {credentials: 'same-origin', cache: 'no-store'})
-          .then(async (r) => done([r.status, await r.json()]))
-          .catch((e) => done([0, {error: String(e)}]));""", path))
+    """GET path from inside the page (with its cookie); answers (status, JSON). A request that
+    got no answer at all (status 0) is tried again twice and said on stderr: the tests probe the
+    page, not the connection."""
+    for attempt in range(3):
+        status, body = driver.execute_async_script(
+            """const done = arguments[arguments.length - 1];
+            fetch(arguments[0], {credentials: 'same-origin', cache: 'no-store'})
+              .then(async (r) => done([r.status, await r.json()]))
+              .catch((e) => done([0, {error: String(e)}]));""", path)
+        if status != 0:
+            break
+        print(f"GET {path} got no answer ({body['error']}), try {attempt + 1}", file=sys.stderr)
+        time.sleep(0.2)
+    return status, body
 
 
 def server_state(driver):
