@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "host/bitmap/BitmapLoad.h"
 #include "host/bitmap/BitmapRollouts.h"
 #include "host/core/AssetDirectory.h"
 #include "host/core/InputError.h"
 #include "host/core/Warnings.h"
-#include "host/image/ImageFiles.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/ParamBlock2.h"
@@ -174,11 +174,15 @@ void HostBitmapMap::load() {
   sampler_.reset();
   failed_ = false;
   if (fileName_.empty()) return;
+  const std::string warning = std::string("bitmap map '") + GetName() + "': ";
   try {
-    sampler_ = std::make_unique<BitmapSampler>(readImage(readableAsset(fileName_)));
+    const std::filesystem::path file = readableAsset(fileName_);
+    sampler_ = loadBitmap(file);
+    const std::string notice = cleanedValuesNotice(*sampler_);
+    if (!notice.empty()) warn(warning + file.string() + ": " + notice);
   } catch (const InputError& e) {
     failed_ = true;
-    warn(std::string("bitmap map '") + GetName() + "': " + e.what());
+    warn(warning + e.what());
   }
 }
 

@@ -39,7 +39,8 @@ enum CoordinatesParam : ParamID {
 inline constexpr AColor kMissingBitmapColor(1.0f, 0.0f, 1.0f, 1.0f);
 
 // Reads its file (PNG, JPEG or EXR; a relative name below the scene's directory) at Update
-// when the name changed or a reload was asked for. A file that cannot be read gives one
+// when the name changed or a reload was asked for (see loadBitmap). A file that cannot be read,
+// or whose picture would take more than is left of the bitmaps' memory budget, gives one
 // warning naming it and the reason, and the map shows kMissingBitmapColor; with no file name
 // it shows transparent black. The bump is the slope of the picture's mean of r, g and b, one
 // texel either side, tilting the normal away from brighter texels.

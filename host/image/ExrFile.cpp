@@ -4,7 +4,6 @@
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfIO.h>
-#include <OpenEXR/ImfInputFile.h>
 #include <OpenEXR/ImfOutputFile.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 
 #include "host/core/InputError.h"
 #include "host/image/AtomicFile.h"
+#include "host/image/ImageWriteThreads.h"
 
 namespace zelkan::host {
 namespace {
@@ -65,7 +65,7 @@ void writeExr(const Image& image, const std::filesystem::path& path) {
       header.channels().insert(names[c], Imf::Channel(Imf::FLOAT));
       frame.insert(names[c], Imf::Slice(Imf::FLOAT, base + c * sizeof(float), xStride, yStride));
     }
-    Imf::OutputFile out(stream, header, 1);
+    Imf::OutputFile out(stream, header, imageWriteThreads());
     out.setFrameBuffer(frame);
     out.writePixels(image.height());
   } catch (const std::exception& e) {
@@ -75,36 +75,6 @@ void writeExr(const Image& image, const std::filesystem::path& path) {
     throw InputError(path.string(), "", "cannot write EXR: " + stream.failure());
   }
   file.commit();
-}
-
-Image readExr(const std::filesystem::path& path) {
-  try {
-    Imf::InputFile in(path.c_str());
-    const Imath::Box2i window = in.header().dataWindow();
-    const long long width = (long long)window.max.x - window.min.x + 1;
-    const long long height = (long long)window.max.y - window.min.y + 1;
-    if (!isAcceptedImageSize(width, height)) {
-      throw InputError(path.string(), "",
-                       "image of " + std::to_string(width) + "x" + std::to_string(height) +
-                           " pixels is larger than the host reads");
-    }
-    Image image{int(width), int(height)};
-    char* first = reinterpret_cast<char*>(&image.at(0, 0));
-    const size_t xStride = sizeof(Rgba), yStride = sizeof(Rgba) * size_t(width);
-    const char* names[] = {"R", "G", "B", "A"};
-    Imf::FrameBuffer frame;
-    for (int c = 0; c < 4; ++c) {
-      frame.insert(names[c], Imf::Slice::Make(Imf::FLOAT, first + c * sizeof(float), window,
-                                              xStride, yStride, 1, 1, c == 3 ? 1.0 : 0.0));
-    }
-    in.setFrameBuffer(frame);
-    in.readPixels(window.min.y, window.max.y);
-    return image;
-  } catch (const InputError&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw InputError(path.string(), "", std::string("not a readable EXR: ") + e.what());
-  }
 }
 
 }  // namespace zelkan::host

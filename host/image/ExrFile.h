@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/image/Image.h"
+#include "host/image/ImageSource.h"
 
 namespace zelkan::host {
 
@@ -10,8 +11,11 @@ namespace zelkan::host {
 // ZIP-compressed. Atomic like every output; throws InputError naming the file and the reason.
 void writeExr(const Image& image, const std::filesystem::path& path);
 
-// Reads the R, G, B and A channels of a scan-line or tiled EXR as floats over its data window
-// (a missing channel reads as 0, a missing A as 1). Throws InputError naming the file.
-Image readExr(const std::filesystem::path& path);
+// Reads the R, G, B and A channels of a scan-line or tiled EXR (the first level of a tiled one)
+// as floats over its data window (a missing channel reads as 0, a missing A as 1). The layout is
+// checked against the file before any pixel is held: a file too short for its chunks, tiles
+// larger than the picture, chunks that unpack to more than the picture takes and a damaged
+// chunk each give an InputError naming the file, as does a size the admission refuses.
+Image readExr(const ImageSource& source);
 
 }  // namespace zelkan::host

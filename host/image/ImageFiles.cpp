@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdio>
+#include <new>
 #include <string>
 
 #include "host/core/InputError.h"
+#include "host/core/RegularFile.h"
 #include "host/image/ExrFile.h"
 #include "host/image/JpegFile.h"
 
@@ -40,25 +40,23 @@ void writeImage(const Image& image, const std::filesystem::path& path, PngDepth 
   }
 }
 
-Image readImage(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    throw InputError(path.string(), "", "is a directory, not an image file");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
+Image readImage(const std::filesystem::path& path, const ImageAdmission& admit) {
+  const RegularFile file(path, "an image file");
+  const ImageSource source{file.stream(), file.size(), path.string(), admit};
   std::array<unsigned char, 8> head{};
-  in.read(reinterpret_cast<char*>(head.data()), head.size());
-  const std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (in.gcount() == 8 && head == pngSignature) return readPng(path);
-  if (in.gcount() >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 &&
-      head[3] == 0x01) {
-    return readExr(path);
+  const size_t got = std::fread(head.data(), 1, head.size(), source.stream);
+  std::rewind(source.stream);
+  try {
+    const std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got == 8 && head == pngSignature) return readPng(source);
+    if (got >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 && head[3] == 0x01) {
+      return readExr(source);
+    }
+    if (got >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) return readJpeg(source);
+  } catch (const std::bad_alloc&) {
+    throw InputError(source.name, "", "not enough memory to read the picture");
   }
-  if (in.gcount() >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) {
-    return readJpeg(path);
-  }
-  throw InputError(path.string(), "", "not a PNG, JPEG or EXR file");
+  throw InputError(source.name, "", "not a PNG, JPEG or EXR file");
 }
 
 }  // namespace zelkan::host

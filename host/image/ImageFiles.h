@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/image/Image.h"
+#include "host/image/ImageSource.h"
 #include "host/image/PngFile.h"
 
 namespace zelkan::host {
@@ -16,7 +17,10 @@ OutputFormat outputFormatFor(const std::filesystem::path& path);
 // Writes by the extension: PNG at the given depth, or float EXR.
 void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth);
 
-// Reads a PNG, JPEG or EXR file, told apart by its first bytes, not its name.
-Image readImage(const std::filesystem::path& path);
+// Reads a PNG, JPEG or EXR file, told apart by its first bytes, not its name. Only a regular
+// file is opened (see RegularFile); a picture the admission refuses is refused before it is
+// held, and the decoders take no more memory for their own work than the picture itself. Every
+// refusal, running out of memory included, is an InputError naming the file.
+Image readImage(const std::filesystem::path& path, const ImageAdmission& admit = {});
 
 }  // namespace zelkan::host

@@ -7,14 +7,12 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/core/InputError.h"
+#include "host/image/ImageSource.h"
 
 namespace zelkan::host {
 namespace {
@@ -41,11 +39,23 @@ void onJpegMessage(j_common_ptr info, int level) {
   }
 }
 
+// A progressive file may hold any number of scans, each a pass over the whole picture, so a
+// small file could ask for hours of work; encoders write a dozen or so.
+constexpr int kMaxJpegScans = 500;
+
+void onJpegProgress(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxJpegScans) return;
+  auto* failure = reinterpret_cast<JpegFailure*>(info->err);
+  std::snprintf(failure->message, sizeof failure->message, "more than %d scans", kMaxJpegScans);
+  std::longjmp(failure->jump, 1);
+}
+
 // A read in progress: libjpeg's structure, freed however the read ends. Every libjpeg call is
 // made in a step function below that sets the jump target first, so a failure ends that step
 // (returning false) and nothing else.
 struct JpegReading {
   JpegFailure failure;
+  jpeg_progress_mgr progress{};
   jpeg_decompress_struct info{};  // made by readJpegHeader; destroying it unmade is a no-op
 
   JpegReading() {
@@ -61,6 +71,8 @@ struct JpegReading {
 bool readJpegHeader(JpegReading& reading, FILE* in) {
   if (setjmp(reading.failure.jump)) return false;
   jpeg_create_decompress(&reading.info);
+  reading.progress.progress_monitor = onJpegProgress;
+  reading.info.progress = &reading.progress;
   jpeg_stdio_src(&reading.info, in);
   jpeg_read_header(&reading.info, TRUE);
   return true;
@@ -101,33 +113,23 @@ bool decodeJpeg(JpegReading& reading, Image& image) {
   return finishJpeg(reading) && reading.failure.manager.num_warnings == 0;
 }
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
-Image readJpeg(const std::filesystem::path& path) {
-  std::unique_ptr<FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (in == nullptr) {
-    throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
-  }
+Image readJpeg(const ImageSource& source) {
   JpegReading reading;
   auto unreadable = [&] {
-    return InputError(path.string(), "",
+    return InputError(source.name, "",
                       std::string("not a readable JPEG: ") + reading.failure.message);
   };
-  if (!readJpegHeader(reading, in.get())) throw unreadable();
-  const jpeg_decompress_struct& info = reading.info;
-  if (!isAcceptedImageSize(info.image_width, info.image_height)) {
-    throw InputError(path.string(), "",
-                     "image of " + std::to_string(info.image_width) + "x" +
-                         std::to_string(info.image_height) +
-                         " pixels is larger than the host reads");
-  }
+  if (!readJpegHeader(reading, source.stream)) throw unreadable();
+  jpeg_decompress_struct& info = reading.info;
+  admitImageSize(source, info.image_width, info.image_height);
   if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
-    throw InputError(path.string(), "", "CMYK JPEG files are not supported");
+    throw InputError(source.name, "", "CMYK JPEG files are not supported");
   }
+  // A progressive file keeps every coefficient of the picture; past this the decoder fails
+  // instead of holding more.
+  info.mem->max_memory_to_use = long(decoderMemoryFor(info.image_width, info.image_height));
   Image image(int(info.image_width), int(info.image_height), Image::Unset());
   if (!decodeJpeg(reading, image)) throw unreadable();
   return image;

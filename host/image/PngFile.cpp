@@ -17,6 +17,7 @@
 
 #include "host/core/InputError.h"
 #include "host/image/AtomicFile.h"
+#include "host/image/ImageSource.h"
 
 namespace zelkan::host {
 namespace {
@@ -196,10 +197,6 @@ bool decodePng(PngReading& reading, const PngLayout& layout, Image& image) {
   return true;
 }
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
 // Codes image into out; false with failure's message when that fails.
 bool encodeImage(const Image& image, PngDepth depth, FILE* out, PngFailure& failure) {
   std::vector<png_byte> bytes = packRows(image, depth);
@@ -234,23 +231,15 @@ std::string pngBytes(const Image& image, PngDepth depth) {
   return bytes;
 }
 
-Image readPng(const std::filesystem::path& path) {
-  std::unique_ptr<FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (in == nullptr) {
-    throw InputError(path.string(), "", std::string("cannot open: ") + std::strerror(errno));
-  }
+Image readPng(const ImageSource& source) {
   PngReading reading;
   PngLayout layout;
   auto unreadable = [&] {
-    return InputError(path.string(), "",
+    return InputError(source.name, "",
                       std::string("not a readable PNG: ") + reading.failure.message);
   };
-  if (!startPng(reading, in.get(), layout)) throw unreadable();
-  if (!isAcceptedImageSize(layout.width, layout.height)) {
-    throw InputError(path.string(), "",
-                     "image of " + std::to_string(layout.width) + "x" +
-                         std::to_string(layout.height) + " pixels is larger than the host reads");
-  }
+  if (!startPng(reading, source.stream, layout)) throw unreadable();
+  admitImageSize(source, layout.width, layout.height);
   Image image(int(layout.width), int(layout.height), Image::Unset());
   if (!decodePng(reading, layout, image)) throw unreadable();
   return image;

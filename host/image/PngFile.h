@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/image/Image.h"
+#include "host/image/ImageSource.h"
 
 namespace zelkan::host {
 
@@ -18,7 +19,8 @@ void writePng(const Image& image, const std::filesystem::path& path, PngDepth de
 std::string pngBytes(const Image& image, PngDepth depth);
 
 // Reads any PNG (grey, palette, RGB, with or without alpha, 1 to 16 bits) as RGBA in 0..1.
-// Throws InputError naming the file and the reason; refuses images too large to hold.
-Image readPng(const std::filesystem::path& path);
+// Throws InputError naming the file and the reason; refuses images too large to hold or that
+// the source's admission refuses.
+Image readPng(const ImageSource& source);
 
 }  // namespace zelkan::host

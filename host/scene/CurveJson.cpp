@@ -11,8 +11,9 @@ namespace {
 
 Point2 readPair(const Json& value, const std::string& path, const JsonInput& in) {
   if (!value.is_array() || value.size() != 2) in.fail(path, "must be an array [x, y]");
-  return {in.singleFloat(value[0], elementPath(path, 0)),
-          in.singleFloat(value[1], elementPath(path, 1))};
+  const double limit = kCurveValueLimit;
+  return {float(in.numberIn(value[0], elementPath(path, 0), -limit, limit)),
+          float(in.numberIn(value[1], elementPath(path, 1), -limit, limit))};
 }
 
 Json pairJson(const Point2& p) { return Json::array({floatJson(p.x), floatJson(p.y)}); }

@@ -6,6 +6,7 @@
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
 #include "host/scene/ParameterJson.h"
+#include "host/scene/SceneLimits.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CurveControl.h"
 #include "sdk/ParamBlock2.h"
@@ -43,15 +44,16 @@ std::vector<std::string> parameterNames(const std::vector<const ParamBlockDesc2*
   return names;
 }
 
+// maps: how many maps the tree has so far; each map object of a scene is a map of its own.
 std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& path,
-                                         const JsonInput& in, int depth);
+                                         const JsonInput& in, int depth, int& maps);
 
 // The parameters of the blocks sharing one name; each is set in the first of them that has it.
 void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, const Json& values,
-                const std::string& path, const JsonInput& in, int depth) {
+                const std::string& path, const JsonInput& in, int depth, int& maps) {
   in.requireObject(values, path);
   const MapReader readSubMap = [&](const Json& subMap, const std::string& subPath) {
-    return readMap(subMap, subPath, in, depth + 1);
+    return readMap(subMap, subPath, in, depth + 1, maps);
   };
   const std::string blockName = blocks.front()->InternalName();
   for (const auto& [name, value] : values.items()) {
@@ -76,9 +78,13 @@ void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, 
 }
 
 std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& path,
-                                         const JsonInput& in, int depth) {
+                                         const JsonInput& in, int depth, int& maps) {
   if (depth > kMaxMapDepth) {
     in.fail(path, "maps nest deeper than " + std::to_string(kMaxMapDepth) + " levels");
+  }
+  if (++maps > kMaxSceneMaps) {
+    in.fail(path, "map " + std::to_string(maps) + " of the tree is more than the " +
+                      std::to_string(kMaxSceneMaps) + " a scene may hold");
   }
   in.requireObject(value, path);
   in.allowOnly(value, path, {"class", "name", "blocks", "curves"});
@@ -105,7 +111,7 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
         in.fail(memberPath(blocksPath, name),
                 unknownNameRule("block of class '" + className + "'", name, blockNames(*cd)));
       }
-      readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, depth);
+      readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, depth, maps);
     }
   }
   if (value.contains("curves")) {
@@ -121,7 +127,8 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
 
 std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
                                              const JsonInput& in) {
-  return readMap(value, path, in, 0);
+  int maps = 0;
+  return readMap(value, path, in, 0, maps);
 }
 
 Json writeMapTree(Texmap* map) {

@@ -4,6 +4,7 @@
 
 #include "host/scene/ListEntries.h"
 #include "host/scene/NearestNames.h"
+#include "host/scene/SceneLimits.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/Texmap.h"
 
@@ -99,9 +100,12 @@ void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tab
     case ParamType::Point3:
       stored = block.SetValue(def.id, 0, in.point(value, path), tabIndex);
       break;
-    case ParamType::String:
-      stored = block.SetValue(def.id, 0, in.text(value, path), tabIndex);
+    case ParamType::String: {
+      const std::string text = in.text(value, path);
+      checkStringValue(block, def, text, path, in);
+      stored = block.SetValue(def.id, 0, text, tabIndex);
       break;
+    }
     case ParamType::Map:
       if (value.is_null()) {
         stored = block.SetValue(def.id, 0, nullptr, tabIndex);
@@ -160,6 +164,7 @@ void readParameter(IParamBlock2& block, const ParamDef& def, const Json& value,
   const int count = int(value.size());
   if (def.HasFlag(PARAM_VARIABLE_SIZE)) {
     if (count > 100000) in.fail(path, "a list holds at most 100000 entries");
+    checkListLength(block, def, size_t(count), path, in);
     block.Resize(def.id, count);
   } else if (count != block.Count(def.id)) {
     in.fail(path, std::string("'") + def.name + "' holds exactly " +

@@ -1,12 +1,13 @@
 #include "host/scene/SceneFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "host/core/AssetDirectory.h"
 #include "host/core/InputError.h"
+#include "host/core/RegularFile.h"
 #include "host/image/AtomicFile.h"
 #include "host/scene/JsonParsePosition.h"
 #include "host/scene/MapTreeJson.h"
@@ -24,20 +25,18 @@ std::string readSceneText(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(status)) {
     throw InputError(file, "", "is a directory, not a scene file");
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    throw InputError(file, "", "is not a regular file");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputError(file, "", std::string("cannot open: ") + std::strerror(errno));
+  const RegularFile in(path, "a scene file");
   std::string text;
   char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, size_t(in.gcount()));
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in.stream())) > 0;) {
+    text.append(chunk, got);
     if (text.size() > kMaxSceneFileBytes) {
       throw InputError(file, "", "larger than the 64 MiB a scene file may hold");
     }
   }
-  if (in.bad()) throw InputError(file, "", std::string("cannot read: ") + std::strerror(errno));
+  if (std::ferror(in.stream())) {
+    throw InputError(file, "", std::string("cannot read: ") + std::strerror(errno));
+  }
   return text;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +32,30 @@ std::string noiseWith(const std::string& params) {
 // A noise map scene whose render section holds the given members.
 std::string renderWith(const std::string& render) {
   return R"({"render": {)" + render + R"(}, "map": {"class": "ZelkanNoise"}})";
+}
+
+// text n times, joined by separator.
+std::string repeated(const std::string& text, int n, const std::string& separator = ",") {
+  std::string joined;
+  for (int i = 0; i < n; ++i) joined += (i == 0 ? "" : separator) + text;
+  return joined;
+}
+
+// A gradient map scene whose key list holds n entries of the given text.
+std::string gradientWith(const std::string& list, const std::string& entry, int n) {
+  return R"({"map": {"class": "ZelkanGradient", "blocks": {"params": {")" + list + R"(": [)" +
+         repeated(entry, n) + "]}}}}";
+}
+
+// A tile map scene with a custom pattern text.
+std::string tileWith(const std::string& pattern) {
+  return R"({"map": {"class": "ZelkanTile", "blocks": {"params": {"style": 0, "pattern": ")" +
+         pattern + R"("}}}})";
+}
+
+// A noise map scene whose curve has the given points.
+std::string curveWith(const std::string& points) {
+  return R"({"map": {"class": "ZelkanNoise", "curves": [[)" + points + "]]}}";
 }
 
 struct BadRun {
@@ -75,6 +100,16 @@ class BadCommandLine : public testing::TestWithParam<BadRun> {
     dir.writeFile("unknown-parameter.json", noiseWith(R"("sise": 3)"));
     dir.writeFile("unknown-block.json",
                   R"({"map": {"class": "ZelkanNoise", "blocks": {"parms": {}}}})");
+    dir.writeFile("many-maps.json", gradientWith("submaps", R"({"class": "ZelkanNoise"})", 1000));
+    dir.writeFile("many-keys.json", gradientWith("positions", "0", 1001));
+    dir.writeFile("many-pictures.json",
+                  R"({"map": {"class": "Pellion", "blocks": {"params": {"submaps": [)" +
+                      repeated("null", 1001) + "]}}}}");
+    dir.writeFile("many-rows.json", tileWith(repeated("0,1,1", 1001, "/")));
+    dir.writeFile("wide-row.json", tileWith("0,1," + repeated("1", 1001)));
+    dir.writeFile("huge-curve.json", curveWith("[0, 0], [1, 3e38]"));
+    dir.writeFile("huge-handle.json", curveWith(R"([0, 0], {"p": [1, 1], "in": [-0.1, -1e6]})"));
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0600), 0);
     dir.writeFile("notes.txt", "not a library");
     dir.writeFile("title-class.json", R"({"map": {"class": "\u001b]0;title\u0007"}})");
     dir.writeFile("clear-member.json", R"({"map": {"class": "ZelkanNoise", "\u001b[2J": 1}})");
@@ -419,6 +454,47 @@ INSTANTIATE_TEST_SUITE_P(
                {"render", "@/plane.json", "-o", "@/o.png", "--aov", "depth"},
                2,
                "--aov"},
+        // Work beyond what any real scene asks for.
+        BadRun{"TooManyMaps",
+               {"render", "@/many-maps.json", "-o", "@/o.png"},
+               1,
+               "many-maps.json: $.map.blocks.params.submaps[999]: map 1001 of the tree is more "
+               "than the 1000 a scene may hold"},
+        BadRun{"TooManyGradientKeys",
+               {"render", "@/many-keys.json", "-o", "@/o.png"},
+               1,
+               "many-keys.json: $.map.blocks.params.positions: 1001 gradient keys are more than "
+               "the 1000 a scene may hold"},
+        BadRun{"TooManyPictures",
+               {"render", "@/many-pictures.json", "-o", "@/o.png"},
+               1,
+               "many-pictures.json: $.map.blocks.params.submaps: 1001 multi-texture entries are "
+               "more than the 1000 a scene may hold"},
+        BadRun{"TooManyPatternRows",
+               {"bake", "@/many-rows.json", "-o", "@/o.png"},
+               1,
+               "many-rows.json: $.map.blocks.params.pattern: 1001 pattern rows are more than the "
+               "1000 a scene may hold"},
+        BadRun{"TooManyPatternWidths",
+               {"bake", "@/wide-row.json", "-o", "@/o.png"},
+               1,
+               "wide-row.json: $.map.blocks.params.pattern: 1001 widths in pattern row 1 are more "
+               "than the 1000 a scene may hold"},
+        BadRun{"CurveValueBeyondItsRange",
+               {"bake", "@/huge-curve.json", "-o", "@/o.png"},
+               1,
+               "huge-curve.json: $.map.curves[0][1][1]: 3e+38 is outside the range -1000 to 1000"},
+        BadRun{"CurveHandleBeyondItsRange",
+               {"bake", "@/huge-handle.json", "-o", "@/o.png"},
+               1,
+               "huge-handle.json: $.map.curves[0][1].in[1]: -1e+06 is outside the range -1000 to "
+               "1000"},
+        // A FIFO would keep the program waiting for a writer.
+        BadRun{"SceneIsAFifo",
+               {"render", "@/fifo.json", "-o", "@/o.png"},
+               1,
+               "fifo.json: is a FIFO (named pipe), not a scene file"},
+        // Options and subcommands.
         BadRun{"NoSubcommand", {}, 2, "subcommand"},
         BadRun{"DescribeUnknown", {"describe", "Nosie"}, 1, "unknown map class 'Nosie'"},
         BadRun{"MissingPlugin", {"--plugin", "@/absent.so", "describe"}, 1, "no such library file"},

@@ -1,9 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
 
 #include "ScratchDirectory.h"
+#include "host/bitmap/BitmapMemory.h"
 #include "host/bitmap/HostBitmapMap.h"
 #include "host/core/AssetDirectory.h"
 #include "host/core/Warnings.h"
+#include "host/image/ExrFile.h"
 #include "host/image/PngFile.h"
 #include "host/render/BakeShadeContext.h"
 #include "sdk/ParamBlock2.h"
@@ -74,6 +85,147 @@ TEST(HostBitmapMap, UnreadableFileWarnsOnceAndShowsMagentaNeverCrashes) {
   BakeShadeContext sc(4, 4, true, 0);
   sc.moveToPixel(0, 0);
   EXPECT_EQ(bitmap.map->EvalNormalPerturb(sc), Point3());
+}
+
+// The warnings given while it lives.
+struct CaughtWarnings {
+  CaughtWarnings()
+      : previous(
+            zelkan::host::setWarningSink([this](const std::string& w) { list.push_back(w); })) {}
+  ~CaughtWarnings() { zelkan::host::setWarningSink(previous); }
+  std::vector<std::string> list;
+  zelkan::host::WarningSink previous;
+};
+
+// While a read of the FIFO waits for a writer, opens and closes its writing end, so that such a
+// read ends (with no data) instead of waiting for ever.
+class FifoWriter {
+ public:
+  explicit FifoWriter(const std::filesystem::path& fifo)
+      : thread_([this, fifo] {
+          while (!stop_) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
+  ~FifoWriter() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+struct NotAFileCase {
+  const char* name;
+  const char* expected;
+};
+
+class BitmapNotAFile : public testing::TestWithParam<NotAFileCase> {};
+
+// Opening a FIFO or a terminal for reading would wait for a writer: the file is refused
+// without waiting, saying what it is, and the map shows magenta.
+TEST_P(BitmapNotAFile, IsRefusedSayingWhatItIs) {
+  ScratchDirectory dir;
+  std::filesystem::path path = GetParam().name;
+  if (path.is_relative()) {
+    path = dir / GetParam().name;
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  }
+  const FifoWriter writer(path);
+  CaughtWarnings warnings;
+  HeldBitmap bitmap(path);
+  ASSERT_EQ(warnings.list.size(), 1u);
+  EXPECT_NE(
+      warnings.list[0].find(path.string() + ": is " + GetParam().expected + ", not an image file"),
+      std::string::npos)
+      << warnings.list[0];
+  EXPECT_EQ(bitmap.at(0, 0), zelkan::host::kMissingBitmapColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BitmapNotAFile,
+                         testing::Values(NotAFileCase{"pipe.png", "a FIFO (named pipe)"},
+                                         NotAFileCase{"/dev/null", "a character device"}),
+                         [](const testing::TestParamInfo<NotAFileCase>& info) {
+                           return info.param.name[0] == '/' ? "CharacterDevice" : "Fifo";
+                         });
+
+// Sets the bitmap memory budget for a test and restores it.
+struct BudgetOf {
+  explicit BudgetOf(uint64_t bytes) : previous(zelkan::host::bitmapMemoryBudget()) {
+    zelkan::host::setBitmapMemoryBudget(bytes);
+  }
+  ~BudgetOf() { zelkan::host::setBitmapMemoryBudget(previous); }
+  uint64_t previous;
+};
+
+TEST(HostBitmapMap, APictureOverTheMemoryBudgetWarnsNamingTheFileAndShowsMagenta) {
+  ScratchDirectory dir;
+  writePng(flat(64, 64, 0.0f, 1.0f, 0.0f), dir / "green.png", PngDepth::Eight);
+  // 64 x 64 pixels of 16 bytes and a table of 65 x 65 sums, at most four doubles each.
+  const uint64_t needed = 64 * 64 * 16 + 65 * 65 * 32;
+  EXPECT_EQ(zelkan::host::bitmapBytes(64, 64), needed);
+  const BudgetOf budget(100 << 10);
+  CaughtWarnings warnings;
+  HeldBitmap bitmap(dir / "green.png");
+  ASSERT_EQ(warnings.list.size(), 1u);
+  EXPECT_NE(warnings.list[0].find((dir / "green.png").string() +
+                                  ": a picture of 64x64 pixels takes 196 KiB, more than the 100 "
+                                  "KiB left of the 100 KiB all bitmaps may hold"),
+            std::string::npos)
+      << warnings.list[0];
+  EXPECT_EQ(bitmap.at(0, 0), zelkan::host::kMissingBitmapColor);
+}
+
+TEST(HostBitmapMap, TheBudgetComesBackWhenABitmapGoes) {
+  ScratchDirectory dir;
+  writePng(flat(64, 64, 1.0f, 0.0f, 0.0f), dir / "red.png", PngDepth::Eight);
+  const BudgetOf budget(zelkan::host::bitmapBytes(64, 64) * 3 / 2);
+  CaughtWarnings warnings;
+  auto first = std::make_unique<HeldBitmap>(dir / "red.png");
+  EXPECT_EQ(first->at(0, 0), AColor(1, 0, 0, 1));
+  HeldBitmap second(dir / "red.png");  // a colour picture holds three of four sums: over
+  EXPECT_EQ(second.at(0, 0), zelkan::host::kMissingBitmapColor);
+  first.reset();
+  static_cast<Texmap*>(second.map)->ReloadFile();
+  EXPECT_EQ(second.at(0, 0), AColor(1, 0, 0, 1));
+  EXPECT_EQ(warnings.list.size(), 1u);
+}
+
+TEST(HostBitmapMap, ValuesThatAreNotFiniteAreCleanedWithOneWarning) {
+  ScratchDirectory dir;
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  Image picture = flat(4, 4, 0.5f, 0.5f, 0.5f);
+  picture.at(0, 0) = {kNan, kInfinity, -kInfinity, 1.0f};
+  picture.at(3, 3) = {0.5f, 0.5f, 0.5f, kNan};
+  zelkan::host::writeExr(picture, dir / "spoilt.exr");
+  CaughtWarnings warnings;
+  HeldBitmap nearest(dir / "spoilt.exr", 2);
+  ASSERT_EQ(warnings.list.size(), 1u);
+  EXPECT_NE(warnings.list[0].find((dir / "spoilt.exr").string() +
+                                  ": 4 texel values were not finite numbers"),
+            std::string::npos)
+      << warnings.list[0];
+  // Texel (0, 0) is the top left: the bake's top-left pixel of a 4 x 4 bake.
+  EXPECT_EQ(nearest.at(0, 0), AColor(0.0f, kLargest, -kLargest, 1.0f));
+  EXPECT_EQ(nearest.at(3, 3), AColor(0.5f, 0.5f, 0.5f, 0.0f));
+  // Filtered over the whole picture, every output stays a number.
+  HeldBitmap filtered(dir / "spoilt.exr", 1);
+  for (int j = 0; j < 2; ++j) {
+    for (int i = 0; i < 2; ++i) {
+      for (bool wide : {false, true}) {
+        const AColor c = filtered.at(i, j, wide ? 1 : 2);
+        EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) &&
+                    std::isfinite(c.a))
+            << i << " " << j << " " << c.r << " " << c.g << " " << c.b << " " << c.a;
+      }
+    }
+  }
 }
 
 TEST(HostBitmapMap, NoFileNameShowsTransparentBlack) {

@@ -291,9 +291,11 @@ TEST(ExrFile, FloatRoundTripKeepsValuesOutsideZeroToOne) {
   EXPECT_EQ(zelkan::host::readImage(dir / "float.EXR").pixels(), image.pixels());
 }
 
-// An independent encoder: libjpeg itself, at full quality, for a flat colour.
-void writeFlatJpeg(const std::filesystem::path& path, int width, int height, JSAMPLE r, JSAMPLE g,
-                   JSAMPLE b) {
+// An independent encoder: libjpeg itself. Every row of the width x height picture is row (of
+// components samples a pixel); configure sets the compression up after its defaults.
+void writeJpeg(const std::filesystem::path& path, int width, int height, int components,
+               const std::vector<JSAMPLE>& row,
+               const std::function<void(jpeg_compress_struct&)>& configure) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -302,20 +304,27 @@ void writeFlatJpeg(const std::filesystem::path& path, int width, int height, JSA
   jpeg_stdio_dest(&info, out);
   info.image_width = JDIMENSION(width);
   info.image_height = JDIMENSION(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
+  configure(info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
   while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
+    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(row.data())};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   std::fclose(out);
+}
+
+// A flat colour at full quality.
+void writeFlatJpeg(const std::filesystem::path& path, int width, int height, JSAMPLE r, JSAMPLE g,
+                   JSAMPLE b) {
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
+  writeJpeg(path, width, height, 3, row,
+            [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 100, TRUE); });
 }
 
 TEST(JpegFile, ReadsAFlatColourWithinCompressionError) {
@@ -331,6 +340,80 @@ TEST(JpegFile, ReadsAFlatColourWithinCompressionError) {
     EXPECT_EQ(p.a, 1.0f);
   }
 }
+
+// A grey 16 x 16 progressive JPEG of 631 scans: the DC scan, then each of the 63 AC
+// coefficients in a first scan and nine refinements of one bit each. Valid, and costly: each
+// scan is a pass over the whole picture.
+void writeJpegOfManyScans(const std::filesystem::path& path) {
+  std::vector<jpeg_scan_info> scans;
+  scans.push_back({1, {0}, 0, 0, 0, 0});
+  for (int k = 1; k < 64; ++k) {
+    scans.push_back({1, {0}, k, k, 0, 9});
+    for (int bit = 9; bit > 0; --bit) scans.push_back({1, {0}, k, k, bit, bit - 1});
+  }
+  std::vector<JSAMPLE> row(16);
+  for (int x = 0; x < 16; ++x) row[size_t(x)] = JSAMPLE(x * 16);
+  writeJpeg(path, 16, 16, 1, row, [&scans](jpeg_compress_struct& info) {
+    info.scan_info = scans.data();
+    info.num_scans = int(scans.size());
+  });
+}
+
+TEST(JpegFile, AFileOfMoreScansThanAnEncoderWritesIsRefused) {
+  ScratchDirectory dir;
+  writeJpegOfManyScans(dir / "scans.jpg");
+  try {
+    zelkan::host::readImage(dir / "scans.jpg");
+    FAIL() << "read";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.rule(), "not a readable JPEG: more than 500 scans");
+  }
+}
+
+struct AdmissionCase {
+  const char* name;
+  void (*write)(const std::filesystem::path&);
+};
+
+class ImageAdmission : public testing::TestWithParam<AdmissionCase> {};
+
+// The reader asks with the picture's size before holding it, and a refusal is its error.
+TEST_P(ImageAdmission, IsAskedWithTheSizeAndItsRefusalIsTheError) {
+  ScratchDirectory dir;
+  const std::filesystem::path path = dir / GetParam().name;
+  GetParam().write(path);
+  std::vector<std::pair<int, int>> asked;
+  try {
+    zelkan::host::readImage(path, [&asked](int width, int height) {
+      asked.emplace_back(width, height);
+      return std::string("too large for this test");
+    });
+    FAIL() << "read";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.file(), path.string());
+    EXPECT_EQ(e.rule(), "too large for this test");
+  }
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{24, 16}}));
+  EXPECT_EQ(zelkan::host::readImage(path, [](int, int) { return std::string(); }).width(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImageAdmission,
+                         testing::Values(AdmissionCase{"a.png",
+                                                       [](const std::filesystem::path& p) {
+                                                         writePng(Image(24, 16), p,
+                                                                  PngDepth::Eight);
+                                                       }},
+                                         AdmissionCase{"a.exr",
+                                                       [](const std::filesystem::path& p) {
+                                                         zelkan::host::writeExr(Image(24, 16), p);
+                                                       }},
+                                         AdmissionCase{"a.jpg",
+                                                       [](const std::filesystem::path& p) {
+                                                         writeFlatJpeg(p, 24, 16, 1, 2, 3);
+                                                       }}),
+                         [](const testing::TestParamInfo<AdmissionCase>& info) {
+                           return std::string(info.param.name).substr(2);
+                         });
 
 std::string bigEndian(uint32_t v) {
   std::string bytes;

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "host/image/PngFile.h"
+#include "host/image/ImageFiles.h"
 #include "tests/host/ScratchDirectory.h"
 #include "tests/plugin/HostRun.h"
 
@@ -132,7 +132,7 @@ Image hostPicture(const Library& library, const std::string& command, const std:
                               (command == "bake" ? " --size 64" : ""));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  return run.status == 0 ? zelkan::host::readPng(output) : Image(1, 1);
+  return run.status == 0 ? zelkan::host::readImage(output) : Image(1, 1);
 }
 
 // The colours of the tiles, by pixel count: pixels off the plane and in the gaps left out.
