@@ -15,6 +15,7 @@
 #include "host/cli/RenderCommand.h"
 #include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
+#include "host/image/ImageWriteThreads.h"
 #include "host/core/PrintableText.h"
 #include "host/core/StopRequest.h"
 #include "host/plugins/PluginLibrary.h"
@@ -79,6 +80,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // A loaded library's classes come first; the linked ones fill in the classes it lacks.
     for (const std::string& plugin : plugins) loadPlugin(plugin);
     registerHostClasses();
+    setImageWriteThreads(context.threads);
     if (renderApp->parsed()) render.run(context);
     if (bakeApp->parsed()) bake.run(context);
     if (galleryApp->parsed()) gallery.run(context);
