@@ -1,7 +1,8 @@
 // A custom control (the gradient's key control, a curve): the picture its window procedure drew,
-// and every mouse message over it sent to that procedure in the order they happen. While a
-// button is held the control keeps the mouse, as a window that captured it does. Moves are
-// coalesced: a move waiting to be sent is replaced by a newer one.
+// and the mouse messages over it sent to that procedure in the order they happen. While a button
+// is held the control keeps the mouse, as a window that captured it does. Moves are sent only
+// then (the controls act on drags; a move with no button held would only make the server render
+// the preview again) and coalesced: a move waiting to be sent is replaced by a newer one.
 
 import {getPicture, query} from './api.js';
 
@@ -113,9 +114,6 @@ export function customControl(c, ctx) {
     else
       return;
     beginCapture();
-  });
-  el.addEventListener('mousemove', (e) => {
-    if (!captured) send('move', e);
   });
   el.addEventListener('contextmenu', (e) => e.preventDefault());
 

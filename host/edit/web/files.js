@@ -83,6 +83,8 @@ export function chooseFiles(options) {
       dialog.append(row);
     }
     dialog.append(filterSelect);
+    if (options.multiple)
+      dialog.append(element('div', 'file-hint', 'Ctrl+click picks several files.'));
     if (options.fields) dialog.append(extra);
     dialog.append(error, buttons);
     overlay.append(dialog);

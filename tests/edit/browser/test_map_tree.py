@@ -12,6 +12,11 @@ DISTORTED_MAP_BUTTON = 1033
 STRENGTH_MAP_BUTTON = 1055
 
 
+def page_path(path):
+    """A map path as the page writes it in data-path."""
+    return json.dumps(path, separators=(",", ":"))
+
+
 def crumbs(driver):
     return [c.text for c in driver.find_elements(By.CSS_SELECTOR, "#breadcrumb .crumb")]
 
@@ -49,14 +54,14 @@ class MapTreeTest(h.EditorTestCase):
         paths = [json.loads(row.get_attribute("data-path")) for row in rows]
         self.assertEqual(len(paths), 2)
         for path in paths:
-            self.driver.find_element(By.CSS_SELECTOR, f"#tree [data-path='{json.dumps(path)}']").click()
+            self.driver.find_element(By.CSS_SELECTOR, f"#tree [data-path='{page_path(path)}']").click()
             self.wait_for_path(path)
             self.assertIn("Noise Type:", h.static_texts(self.driver))
         self.driver.find_element(By.CSS_SELECTOR, "#tree .tree-root").click()
         self.wait_for_path([])
 
     def slot_menu(self, path):
-        row = self.driver.find_element(By.CSS_SELECTOR, f"#tree [data-path='{json.dumps(path)}']")
+        row = self.driver.find_element(By.CSS_SELECTOR, f"#tree [data-path='{page_path(path)}']")
         self.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", row)
         ActionChains(self.driver).context_click(row).perform()
         return h.wait_until(self.driver, lambda d: d.find_elements(By.CSS_SELECTOR, ".popup-menu"), "no slot menu")[0]
@@ -88,6 +93,24 @@ class MapTreeTest(h.EditorTestCase):
         h.wait_until(self.driver, lambda d: tree_slot(d)["map"] is None, "the slot was not cleared")
         h.wait_until(self.driver, lambda d: h.control(d, STRENGTH_MAP_BUTTON, "mapbutton").text == "None",
                      "the map button does not show None again")
+
+    def test_slot_gets_a_copy_of_another_map(self):
+        state = h.server_state(self.driver)
+        source = h.state_control(state, DISTORTED_MAP_BUTTON, "mapbutton")["slot"]
+        slot = h.state_control(state, STRENGTH_MAP_BUTTON, "mapbutton")["slot"]
+        source_name = [s for s in state["tree"]["slots"] if s["slot"] == source][0]["name"]
+        self.slot_menu([slot])
+        self.pick(["Copy from", f"{source_name}: ZelkanNoise"])
+
+        def copied(d):
+            slots = h.server_state(d)["tree"]["slots"]
+            return [s for s in slots if s["slot"] == slot][0]["map"]
+        h.wait_until(self.driver, copied, "the slot did not get the copy")
+        original = [s for s in state["tree"]["slots"] if s["slot"] == source][0]["map"]
+        self.assertEqual(copied(self.driver), original)
+        # The copy has rows of its own in the tree.
+        h.wait_until(self.driver, lambda d: d.find_elements(
+            By.CSS_SELECTOR, f"#tree [data-path='{page_path([slot, 0])}']"), "the copy's slots are not in the tree")
 
 
 if __name__ == "__main__":

@@ -34,6 +34,18 @@ class NoisePageTest(h.EditorTestCase):
         picked = noise_type.find_elements(By.CSS_SELECTOR, ".c-list-item.selected")
         self.assertEqual([p.get_attribute("data-index") for p in picked], ["1"])
 
+    def test_rollouts_open_and_close_by_their_title_bars(self):
+        mapping = h.rollout_element(self.driver, "Mapping")
+        body = mapping.find_element(By.CSS_SELECTOR, ".rollout-body")
+        self.assertFalse(body.is_displayed())
+        bar = mapping.find_element(By.CSS_SELECTOR, ".rollout-bar")
+        self.changed(bar.click, "opening the Mapping rollout")
+        self.assertTrue(h.rollout_element(self.driver, "Mapping").find_element(By.CSS_SELECTOR, ".rollout-body").is_displayed())
+        self.assertTrue([r for r in h.server_state(self.driver)["rollouts"] if r["title"] == "Mapping"][0]["open"])
+        self.changed(h.rollout_element(self.driver, "Mapping").find_element(By.CSS_SELECTOR, ".rollout-bar").click,
+                     "closing the Mapping rollout")
+        self.assertFalse(h.rollout_element(self.driver, "Mapping").find_element(By.CSS_SELECTOR, ".rollout-body").is_displayed())
+
     def test_dragging_the_size_spinner_changes_the_value_and_the_preview(self):
         before = h.wait_for_full_preview(self.driver)
         start = h.state_control(h.server_state(self.driver), SIZE_SPINNER, "spinner")
