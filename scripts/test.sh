@@ -13,6 +13,10 @@ mode="${1:-plain}"
 "$(pwd)/scripts/deps.sh"
 
 jobs="$(nproc)"
+# Sanitizer builds: optimised enough to run the suite quickly, with line tables for the reports
+# and without full debug information, which doubles their compile time.
+sanitizer_flags="-O1 -gline-tables-only -DNDEBUG"
+targets=()
 case "$mode" in
   plain | "")
     dir=build
@@ -22,7 +26,8 @@ case "$mode" in
   --sanitize)
     dir=build-asan
     CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DZELKAN_SANITIZE=ON -DZELKAN_BENCH=OFF >/dev/null
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DZELKAN_SANITIZE=ON -DZELKAN_BENCH=OFF \
+      >/dev/null
     filter=(-LE slow)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -30,8 +35,13 @@ case "$mode" in
   --tsan)
     dir=build-tsan
     CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DZELKAN_TSAN=ON -DZELKAN_BENCH=OFF >/dev/null
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DZELKAN_TSAN=ON -DZELKAN_BENCH=OFF \
+      >/dev/null
     filter=(-R "Concurren|Thread")
+    # Only the test programs that hold such tests, and the host program some of them run.
+    mapfile -t targets < <(grep -rlE 'Concurren|Thread' tests --include='*.cpp' | xargs -n1 dirname |
+      sort -u | sed -e 's#^tests/##' -e 's#/#_#g' -e 's#$#_tests#')
+    targets+=(zelkan)
     export TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/scripts/tsan.supp"
     ;;
   --i386)
@@ -57,5 +67,5 @@ case "$mode" in
     ;;
 esac
 
-cmake --build "$dir" -j "$jobs"
+cmake --build "$dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}
 ctest --test-dir "$dir" -j "$jobs" --output-on-failure "${filter[@]}"
