@@ -181,8 +181,9 @@ void addPairedPeer(const Run& run) {
       return perlin.GetValue(s.p.x, s.p.y, s.p.z);
     });
   }
+  // With the distance to the nearest point added, as our F1 returns a distance.
   noise::module::Voronoi voronoi;
-  voronoi.EnableDistance(false);
+  voronoi.EnableDistance(true);
   addPaired("Peer_libnoise/cellularF1", run,
             [voronoi](const Sample& s) { return voronoi.GetValue(s.p.x, s.p.y, s.p.z); });
 }

@@ -11,19 +11,28 @@
 //
 //   render_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //                --benchmark_format=json | bench/efficiency.py
+//
+//   ToFile/<case>/<format>        a whole bake at every core, the file written included, with
+//                                 the share of the time spent writing
+//
+//   render_bench --benchmark_filter=ToFile --benchmark_repetitions=3
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/bitmap/HostClasses.h"
+#include "host/image/ImageFiles.h"
+#include "host/image/ImageWriteThreads.h"
 #include "host/render/ObjectRender.h"
 #include "host/render/TextureBake.h"
 #include "host/scene/MapClasses.h"
@@ -40,6 +49,8 @@ constexpr int kSide = 1024;
 // still running at the end of the window hold up the measurement by little.
 constexpr int kCopySide = 128;
 constexpr auto kCopyWindow = std::chrono::milliseconds(400);
+// Whole bakes written to a file: large enough that the file is a real texture's.
+constexpr int kFileSide = 2048;
 
 // A few dozen float operations per sample, about what one octave of a lattice noise costs.
 class WorkloadMap : public Texmap {
@@ -150,6 +161,30 @@ void measureIndependent(benchmark::State& state, const CaseRenderer& renderer) {
   reportRate(state, samples);
 }
 
+// A bake at every core and its file, as `zelkan bake` makes it; the write's share of the time is
+// what parallel output has to shrink.
+void measureToFile(benchmark::State& state, const CaseRenderer& renderer, const char* extension) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("zelkan-render-bench-" + std::to_string(getpid()) + extension);
+  zelkan::host::setImageWriteThreads(0);
+  double writing = 0.0, total = 0.0;
+  long long samples = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const zelkan::host::Image image = renderer.render(0);
+    const auto rendered = std::chrono::steady_clock::now();
+    zelkan::host::writeImage(image, file, zelkan::host::PngDepth::Eight);
+    const auto written = std::chrono::steady_clock::now();
+    writing += std::chrono::duration<double>(written - rendered).count();
+    total += std::chrono::duration<double>(written - start).count();
+    samples += renderer.samplesPerPicture();
+  }
+  std::filesystem::remove(file);
+  reportRate(state, samples);
+  state.counters["write share"] = total > 0.0 ? writing / total : 0.0;
+}
+
 std::vector<int> threadCounts() {
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<int> counts;
@@ -175,6 +210,16 @@ void registerCase(const RenderCase& c, std::vector<std::unique_ptr<CaseRenderer>
   }
   tiled->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
   independent->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+  if (c.onSphere) return;
+  const CaseRenderer* file =
+      renderers.emplace_back(std::make_unique<CaseRenderer>(c, kFileSide)).get();
+  for (const char* extension : {".exr", ".png"}) {
+    benchmark::RegisterBenchmark(
+        ("ToFile/" + c.name + "/" + (extension + 1)).c_str(),
+        [file, extension](benchmark::State& state) { measureToFile(state, *file, extension); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace
