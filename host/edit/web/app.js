@@ -73,11 +73,17 @@ function refresh() {
   return refreshing;
 }
 
+// Fetches the state after an answer; not when the server gave none (its failure stays shown
+// in the status line, and the long poll fetches the state once the server answers again).
+async function refreshAfter(answer) {
+  if (answer.status !== 0) await refresh();
+}
+
 // Sends a POST and fetches the state after the answer. Failures are reported, never thrown.
 async function post(path, body, what) {
   const answer = await postJson(path, body);
   if (!answer.ok) reportFailure(answer, what);
-  await refresh();
+  await refreshAfter(answer);
   return answer;
 }
 
@@ -107,7 +113,7 @@ async function edit(ref, action, value, extra = {}) {
   const answer = await postJson('/api/edit', body);
   if (!answer.ok) {
     reportFailure(answer, 'Edit');
-    await refresh();
+    await refreshAfter(answer);
     return answer;
   }
   errors.clear();
@@ -139,7 +145,7 @@ async function mouse(ref, message, at) {
       }
     }
   }
-  await refresh();
+  await refreshAfter(answer);
 }
 
 function navigate(path) {
