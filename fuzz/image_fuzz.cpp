@@ -1,7 +1,9 @@
 // Image files as the host's bitmap map reads them: the input is written to a file of this
-// process and read back, the format told apart by its first bytes (PNG, JPEG or EXR). A file
-// the host cannot take must end in an InputError; anything else escaping, and every crash, is
-// a finding. The file goes when the run ends.
+// process and read back, the format told apart by its first bytes (PNG, JPEG or EXR), admitting
+// pictures of up to 64 MiB as a bitmap budget would. A file the host cannot take must end in an
+// InputError; anything else escaping, and every crash, is a finding, and so is an allocation
+// beyond what scripts/fuzz.sh allows (the readers keep their own memory to the picture's). The
+// file goes when the run ends.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +17,8 @@
 #include "host/image/ImageFiles.h"
 
 namespace {
+
+constexpr uint64_t kAdmittedBytes = uint64_t(64) << 20;
 
 const std::filesystem::path& inputPath() {
   static const std::filesystem::path path =
@@ -45,7 +49,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeInput(data, size);
   try {
-    zelkan::host::readImage(inputPath());
+    zelkan::host::readImage(inputPath(), [](int width, int height) {
+      const bool admitted = uint64_t(width) * uint64_t(height) * 16 <= kAdmittedBytes;
+      return std::string(admitted ? "" : "over the fuzzing budget");
+    });
   } catch (const zelkan::host::InputError&) {
   }
   return 0;

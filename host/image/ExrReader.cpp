@@ -72,7 +72,7 @@ struct CoreDecoder {
   CoreDecoder& operator=(const CoreDecoder&) = delete;
 
   exr_context_t context;
-  exr_decode_pipeline_t pipeline = EXR_DECODE_PIPELINE_INITIALIZER;
+  exr_decode_pipeline_t pipeline{};  // what EXR_DECODE_PIPELINE_INITIALIZER gives: all zero
   bool started = false;
 };
 

@@ -12,8 +12,8 @@ namespace zelkan::host {
 // Curves hold at most this many points each.
 inline constexpr size_t kMaxCurvePoints = 1000;
 // Point coordinates and handles lie within -kCurveValueLimit..kCurveValueLimit: a thousand times
-// the curve's unit range, so that what the curve gives stays a value its map can go on with
-// (the colour it mixes, 1000 times further on, is still a float).
+// the curve's unit range, so that what the curve gives is a value its map can still mix colours
+// by without leaving the floats.
 inline constexpr float kCurveValueLimit = 1000.0f;
 
 // The curve control a map holds among its references, or nullptr.

@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -226,6 +229,68 @@ TEST(HostBitmapMap, ValuesThatAreNotFiniteAreCleanedWithOneWarning) {
       }
     }
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Loads file into a bitmap map in a child process whose address space may grow by growth bytes
+// at most: answers the warnings it gave and whether it shows magenta, or what escaped the load.
+std::string loadInChild(const std::filesystem::path& file, uint64_t growth) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = rlim_t(pages * uint64_t(sysconf(_SC_PAGESIZE)) + growth);
+    const rlimit space{limit, limit};
+    setrlimit(RLIMIT_AS, &space);
+    std::string report;
+    try {
+      CaughtWarnings warnings;
+      HeldBitmap bitmap(file);
+      for (const std::string& w : warnings.list) report += w + "\n";
+      report += bitmap.at(0, 0) == zelkan::host::kMissingBitmapColor ? "magenta" : "picture";
+    } catch (const std::exception& e) {
+      report = std::string("escaped: ") + e.what();
+    }
+    const bool sent = write(channel[1], report.data(), report.size()) == ssize_t(report.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, size_t(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "the child failed";
+}
+
+// Within the budget but beyond what the machine gives: the warning names the file, as for any
+// file that cannot be read, and the map shows magenta.
+TEST(HostBitmapMap, RunningOutOfMemoryWarnsNamingTheFileAndShowsMagenta) {
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit";
+  ScratchDirectory dir;
+  Image picture(2048, 2048);
+  for (int y = 0; y < 2048; ++y) {
+    for (int x = 0; x < 2048; ++x) picture.at(x, y) = {float(x % 7) / 7.0f, 0.5f, 0.25f, 1.0f};
+  }
+  writePng(picture, dir / "large.png", PngDepth::Eight);
+  // 64 MiB of pixels and 100 MiB of sums do not fit in 96 MiB more.
+  const std::string report = loadInChild(dir / "large.png", uint64_t(96) << 20);
+  EXPECT_NE(report.find((dir / "large.png").string() + ": not enough memory to"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("magenta"), std::string::npos) << report;
 }
 
 TEST(HostBitmapMap, NoFileNameShowsTransparentBlack) {
