@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +11,7 @@
 #include <limits>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "ScratchDirectory.h"
 #include "host/bitmap/BitmapMemory.h"
 #include "host/bitmap/HostBitmapMap.h"
@@ -231,48 +231,27 @@ TEST(HostBitmapMap, ValuesThatAreNotFiniteAreCleanedWithOneWarning) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // Loads file into a bitmap map in a child process whose address space may grow by growth bytes
 // at most: answers the warnings it gave and whether it shows magenta, or what escaped the load.
 std::string loadInChild(const std::filesystem::path& file, uint64_t growth) {
-  int channel[2];
-  if (pipe(channel) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    uint64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = rlim_t(pages * uint64_t(sysconf(_SC_PAGESIZE)) + growth);
-    const rlimit space{limit, limit};
-    setrlimit(RLIMIT_AS, &space);
-    std::string report;
-    try {
-      CaughtWarnings warnings;
-      HeldBitmap bitmap(file);
-      for (const std::string& w : warnings.list) report += w + "\n";
-      report += bitmap.at(0, 0) == zelkan::host::kMissingBitmapColor ? "magenta" : "picture";
-    } catch (const std::exception& e) {
-      report = std::string("escaped: ") + e.what();
-    }
-    const bool sent = write(channel[1], report.data(), report.size()) == ssize_t(report.size());
-    _exit(sent ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string report;
-  char buffer[512];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-    report.append(buffer, size_t(n));
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "the child failed";
+  return answerOfChild([&] {
+           uint64_t pages = 0;
+           std::ifstream("/proc/self/statm") >> pages;
+           const rlim_t limit = rlim_t(pages * uint64_t(sysconf(_SC_PAGESIZE)) + growth);
+           const rlimit space{limit, limit};
+           setrlimit(RLIMIT_AS, &space);
+           std::string report;
+           try {
+             CaughtWarnings warnings;
+             HeldBitmap bitmap(file);
+             for (const std::string& w : warnings.list) report += w + "\n";
+             report += bitmap.at(0, 0) == zelkan::host::kMissingBitmapColor ? "magenta" : "picture";
+           } catch (const std::exception& e) {
+             report = std::string("escaped: ") + e.what();
+           }
+           return report;
+         })
+      .value_or("the child failed");
 }
 
 // Within the budget but beyond what the machine gives: the warning names the file, as for any

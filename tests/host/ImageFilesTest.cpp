@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "ChildProcess.h"
 #include "ScratchDirectory.h"
 #include "host/core/InputError.h"
 #include "host/core/StopRequest.h"
@@ -526,11 +526,7 @@ struct IsolatedRead {
 };
 
 IsolatedRead readInChild(const std::filesystem::path& path) {
-  int channel[2];
-  if (pipe(channel) != 0) return {"no pipe", 0};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
+  const std::optional<std::string> report = answerOfChild([&path] {
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     std::string rule;
@@ -542,30 +538,12 @@ IsolatedRead readInChild(const std::filesystem::path& path) {
       rule = std::string("not an InputError: ") + e.what();
     }
     getrusage(RUSAGE_SELF, &after);
-    const std::string report = std::to_string(after.ru_maxrss - before.ru_maxrss) + " " + rule;
-    const bool sent = write(channel[1], report.data(), report.size()) == ssize_t(report.size());
-    _exit(sent ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string report;
-  char buffer[256];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-    report.append(buffer, size_t(n));
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child failed", 0};
-  const size_t space = report.find(' ');
-  return {report.substr(space + 1), std::stol(report.substr(0, space))};
+    return std::to_string(after.ru_maxrss - before.ru_maxrss) + " " + rule;
+  });
+  if (!report) return {"the child failed", 0};
+  const size_t space = report->find(' ');
+  return {report->substr(space + 1), std::stol(report->substr(0, space))};
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // The file holds 4 of 4096 rows: refusing it must not cost anything near the whole picture.
 TEST(PngFile, ACutFileClaimingALargePictureIsRefusedWithoutHoldingThePicture) {
