@@ -205,24 +205,26 @@ TEST(HostBitmapMap, ValuesThatAreNotFiniteAreCleanedWithOneWarning) {
   constexpr float kLargest = std::numeric_limits<float>::max();
   Image picture = flat(4, 4, 0.5f, 0.5f, 0.5f);
   picture.at(0, 0) = {kNan, kInfinity, -kInfinity, 1.0f};
+  picture.at(1, 0) = {0.5f, -kInfinity, 0.5f, 1.0f};  // next to +infinity: the blend must hold
   picture.at(3, 3) = {0.5f, 0.5f, 0.5f, kNan};
   zelkan::host::writeExr(picture, dir / "spoilt.exr");
   CaughtWarnings warnings;
   HeldBitmap nearest(dir / "spoilt.exr", 2);
   ASSERT_EQ(warnings.list.size(), 1u);
   EXPECT_NE(warnings.list[0].find((dir / "spoilt.exr").string() +
-                                  ": 4 texel values were not finite numbers"),
+                                  ": 5 texel values were not finite numbers"),
             std::string::npos)
       << warnings.list[0];
   // Texel (0, 0) is the top left: the bake's top-left pixel of a 4 x 4 bake.
   EXPECT_EQ(nearest.at(0, 0), AColor(0.0f, kLargest, -kLargest, 1.0f));
   EXPECT_EQ(nearest.at(3, 3), AColor(0.5f, 0.5f, 0.5f, 0.0f));
-  // Filtered over the whole picture, every output stays a number.
+  EXPECT_EQ(nearest.at(1, 0), AColor(0.5f, -kLargest, 0.5f, 1.0f));
+  // Filtered, blended between texels or averaged over them, every output stays a number.
   HeldBitmap filtered(dir / "spoilt.exr", 1);
-  for (int j = 0; j < 2; ++j) {
-    for (int i = 0; i < 2; ++i) {
-      for (bool wide : {false, true}) {
-        const AColor c = filtered.at(i, j, wide ? 1 : 2);
+  for (int size : {1, 2, 8}) {
+    for (int j = 0; j < size; ++j) {
+      for (int i = 0; i < size; ++i) {
+        const AColor c = filtered.at(i, j, size);
         EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) &&
                     std::isfinite(c.a))
             << i << " " << j << " " << c.r << " " << c.g << " " << c.b << " " << c.a;
