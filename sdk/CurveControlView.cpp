@@ -46,10 +46,6 @@ float CurveView::xAt(double column) const {
   return static_cast<float>(xMin_ + (column + scroll_.x) / zoom_.x);
 }
 
-float CurveView::yAt(double row) const {
-  return static_cast<float>(yMin_ + (bottom_ - row + scroll_.y) / zoom_.y);
-}
-
 Point2 CurveView::moveOf(int columns, int rows) const {
   return {static_cast<float>(columns / static_cast<double>(zoom_.x)),
           static_cast<float>(-rows / static_cast<double>(zoom_.y))};

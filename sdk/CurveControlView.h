@@ -24,9 +24,8 @@ class CurveView {
   // The pixel showing a value, rounded.
   POINT pixel(const Point2& value) const;
 
-  // The value shown at a window position.
+  // The x shown at a window column.
   float xAt(double column) const;
-  float yAt(double row) const;
   // How far in value a move by this many pixels goes; right and up are positive.
   Point2 moveOf(int columns, int rows) const;
 
