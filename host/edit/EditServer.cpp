@@ -196,6 +196,10 @@ struct EditServer::State {
 
 void EditServer::State::routes() {
   server.set_payload_max_length(kMaxRequestBytes);
+  // A page keeps one connection busy: closing it every few requests only costs reconnections
+  // (and a browser reusing a connection the server just closed sees a failed request).
+  server.set_keep_alive_max_count(1000);
+  server.set_keep_alive_timeout(30);
   server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
     res.set_header("X-Content-Type-Options", "nosniff");

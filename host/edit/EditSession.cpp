@@ -145,18 +145,30 @@ FileFolders EditSession::fileFolders() const { return {root_, assetFolder_}; }
 
 Texmap* EditSession::shownMap() const { return mapAtPath(scene_.map(), path_); }
 
-void EditSession::show() {
-  GetCOREInterface()->SetTime(scene_.render.time());
-  editor_->Edit(shownMap());
-}
-
-void EditSession::changed(const std::string& gesture) {
+void EditSession::updateTree() {
   const TimeValue t = scene_.render.time();
   GetCOREInterface()->SetTime(t);
   Interval valid = FOREVER;
   scene_.map()->Update(t, valid);
-  history_->record(sceneJson(scene_).dump(), gesture);
-  ++version_;
+}
+
+void EditSession::show() {
+  // The host updates a map before it opens its rollouts, and again as it renders the sample
+  // once they are open: controls such as the gradient's key editor show what the update gathered.
+  updateTree();
+  editor_->Edit(shownMap());
+  updateTree();
+  shownView_ = rolloutsJson(*editor_, shownMap()).dump();
+}
+
+void EditSession::changed(const std::string& gesture) {
+  updateTree();
+  const bool sceneChanged = history_->record(sceneJson(scene_).dump(), gesture);
+  // A message that changed neither the scene nor what the rollouts show (a mouse move over a
+  // control) leaves the version, so the page does not fetch and render again for it.
+  std::string view = rolloutsJson(*editor_, shownMap()).dump();
+  if (sceneChanged || view != shownView_) ++version_;
+  shownView_ = std::move(view);
 }
 
 Json EditSession::state() const {
@@ -387,8 +399,6 @@ void EditSession::restore(const std::string& state) {
     path_.clear();
   }
   show();
-  Interval valid = FOREVER;
-  scene_.map()->Update(scene_.render.time(), valid);
   ++version_;
 }
 

@@ -72,6 +72,7 @@ class EditSession {
   // Brings the maps up to date at the scene's time (the host re-renders its sample after every
   // change), records the scene for undo and tells the page.
   void changed(const std::string& gesture = {});
+  void updateTree();
   void show();
   void replaceScene(Scene scene, std::string file);
   void restore(const std::string& state);
@@ -85,6 +86,8 @@ class EditSession {
   MapPath path_;
   std::unique_ptr<UndoHistory> history_;
   std::string savedState_;
+  // What the rollouts showed after the last change, to tell whether a message changed anything.
+  std::string shownView_;
   uint64_t version_ = 1;
 };
 

@@ -340,6 +340,32 @@ TEST_F(EditServerTest, TheGradientControlsMenuAndAltClickChangeItsKeys) {
       400);
 }
 
+// The rollouts open on a map brought up to date, as the host opens them: the gradient's key editor
+// and its key slots show the scene's five keys from the start.
+TEST_F(EditServerTest, TheGradientShowsTheScenesKeysAtOnceAndIdleMovesChangeNothing) {
+  start("gradient_radial.json");
+  const Json s = state();
+  EXPECT_EQ(paramsOf(sceneJson(session->scene()))["positions"].size(), 5u);
+  size_t keySlots = 0;
+  for (const Json& slot : s["tree"]["slots"]) {
+    keySlots += slot["name"].get<std::string>().rfind("Key #", 0) == 0;
+  }
+  EXPECT_EQ(keySlots, 5u);
+  std::string control;
+  for (const Json& rollout : s["rollouts"]) {
+    for (const Json& c : rollout["controls"]) {
+      if (c["kind"] == "custom" && c["className"] != "CurveControl") control = c["ref"];
+    }
+  }
+  ASSERT_FALSE(control.empty());
+  for (int x : {5, 40, 80}) {
+    ASSERT_EQ(
+        post("/api/mouse", {{"ref", control}, {"message", "move"}, {"x", x}, {"y", 10}})->status,
+        200);
+  }
+  EXPECT_EQ(state()["version"], s["version"]);
+}
+
 // The multi-texture map's "Open files" button asks for files: the page is told the dialog, then
 // sends the click again with the files picked, named relative to the scene's folder.
 TEST_F(EditServerTest, OpenFilesAsksThePageAndTakesThePickedFilesByRelativeNames) {
