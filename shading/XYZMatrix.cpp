@@ -1,5 +1,7 @@
 #include "shading/XYZMatrix.h"
 
+#include <cmath>
+
 #include "sdk/Random.h"
 
 namespace {
@@ -7,13 +9,18 @@ namespace {
 // A draw mapped onto -1..1 (2 / 32767 in single precision).
 float drawSigned() { return float(zelkan::rand()) * 0.00006103702f - 1.0f; }
 
+// A varied size below the minimum (a variance larger than the size) is raised to it.
 float atLeastMinSize(float size) { return size < kMinMappingSize ? kMinMappingSize : size; }
 
-// Per-axis division by size. A size below the block's minimum (only a script can write one)
-// would divide by zero or flip the axis; it is raised to that minimum, as varied sizes are.
-Point3 inverseScale(const Point3& size) {
-  return {1.0f / atLeastMinSize(size.x), 1.0f / atLeastMinSize(size.y),
-          1.0f / atLeastMinSize(size.z)};
+// A fixed size divides as it is, so a negative one mirrors its axis. Only a magnitude too
+// small to divide by (a script can write 0) is raised to the minimum, keeping its sign.
+float dividableSize(float size) {
+  return std::fabs(size) < kMinMappingSize ? std::copysign(kMinMappingSize, size) : size;
+}
+
+// Per-axis division by size, each guarded by guard.
+Point3 inverseScale(const Point3& size, float (*guard)(float)) {
+  return {1.0f / guard(size.x), 1.0f / guard(size.y), 1.0f / guard(size.z)};
 }
 
 bool anyAbove(const Point3& v, float limit) { return v.x > limit || v.y > limit || v.z > limit; }
@@ -27,7 +34,7 @@ XYZFrame BuildMatrix(const XYZSettings& s, bool uvBasis) {
   f.matrix.RotateY(s.angle.y);
   f.matrix.RotateZ(s.angle.z);
   f.inverse = Inverse(f.matrix);
-  f.matrix.Scale(inverseScale(s.size));
+  f.matrix.Scale(inverseScale(s.size, dividableSize));
   BasisFromMatrix(f.matrix, s.mapType, uvBasis, f.basis);
   constexpr float kVarianceThreshold = 0.0001f;
   f.varianceOn = anyAbove(s.offsetVariance, kVarianceThreshold) ||
@@ -62,6 +69,6 @@ Matrix3 VariedMatrix(const XYZSettings& s, Matrix3* inverse) {
     size.y = drawSigned() * s.sizeVariance.y + s.size.y;
     size.x = drawSigned() * s.sizeVariance.x + s.size.x;
   }
-  m.Scale(inverseScale(size));
+  m.Scale(inverseScale(size, atLeastMinSize));
   return m;
 }

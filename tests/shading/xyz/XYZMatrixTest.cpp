@@ -70,6 +70,28 @@ TEST(BuildMatrix, AZeroSizeDividesByTheMinimumSize) {
   EXPECT_NEAR(m.GetRow(0).x, 10000.0f, 0.01f);
 }
 
+// Scripted sizes on the x axis divide as they are: a negative size mirrors the axis. Only a
+// magnitude below 0.0001, which would divide by zero or come near it, is raised to 0.0001 with
+// its sign kept.
+TEST(BuildMatrix, ScriptedSizesKeepTheirSign) {
+  const struct {
+    float size;
+    float scale;  // what x is multiplied by
+  } cases[] = {
+      {-1.0f, -1.0f},         {-4.0f, -0.25f},    {2.0f, 0.5f},
+      {0.0f, 10000.0f},       {-0.0f, -10000.0f}, {0.00005f, 10000.0f},
+      {-0.00005f, -10000.0f}, {1e-30f, 10000.0f}, {-0.0002f, -5000.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    XYZSettings s;
+    s.size = {c.size, 1, 1};
+    const Matrix3 m = BuildMatrix(s, false).matrix;
+    EXPECT_NEAR(m.GetRow(0).x, c.scale, std::fabs(c.scale) * 1e-6f);
+    expectNear(Point3(3, 2, 1) * m, {3 * c.scale, 2, 1}, std::fabs(c.scale) * 1e-5f);
+  }
+}
+
 struct VarianceCase {
   Point3 XYZSettings::*field;
   int axis;
