@@ -626,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableOutput,
     testing::Values(UnwritableCase{"NoSuchDirectory", "absent/out.png", "No such file"},
                     UnwritableCase{"BelowAFile", "plain-file/out.png", "Not a directory"},
-                    UnwritableCase{"OntoADirectory", "existing-dir.png", "Is a directory"}),
+                    UnwritableCase{"OntoADirectory", "existing-dir.png", "is a directory"}),
     [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 TEST(AtomicFile, UncommittedFileLeavesNoTraceAndKeepsTheOldTarget) {
@@ -683,6 +683,30 @@ TEST(Image, RefusesSizesBeyondTheLimitsBeforeAllocating) {
   EXPECT_TRUE(zelkan::host::isAcceptedImageSize(16384, 4096));
   EXPECT_FALSE(zelkan::host::isAcceptedImageSize(16384, 4097));
   EXPECT_FALSE(zelkan::host::isAcceptedImageSize(16385, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The image fuzzer's corpus, its regression inputs included: each reads or is refused with an
+// InputError naming it, as the fuzzer requires; the regression inputs (damaged or overreaching
+// files) are all refused.
+TEST(ImageFiles, EveryInputOfTheFuzzCorpusReadsOrIsRefused) {
+  const std::filesystem::path corpus =
+      std::filesystem::path(ZELKAN_SOURCE_DIR) / "fuzz" / "corpus" / "image";
+  int regressions = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const bool regression = entry.path().filename().string().rfind("regression-", 0) == 0;
+    regressions += regression ? 1 : 0;
+    try {
+      zelkan::host::readImage(entry.path());
+      EXPECT_FALSE(regression) << entry.path() << " was read";
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.file(), entry.path().string());
+    }
+  }
+  EXPECT_GT(regressions, 0);
 }
 
 }  // namespace
