@@ -19,6 +19,9 @@ TEST(OccurrenceShiftTest, SpreadsTheDrawOverTwoPieces) {
   } cases[] = {
       {0.0f, 0.7f, -1.0f},          // no share: always -1
       {0.000005f, 0.9f, -1.0f},     // below 0.00001
+      {0.00001f, 1.0f, -1.0f},      // the float nearest 0.00001 lies below it in double precision
+      {0.00002f, 1.0f, 1.0f},       // above 0.00001: the last draw gives +1
+      {0.00002f, 0.5f, -0.99998f},  // 0.00002 / 0.99998 * 0.5 * 2 - 1
       {kNaN, 0.9f, -1.0f},          // not a number
       {1.0f, 0.2f, 1.0f},           // full share: always +1
       {0.999995f, 0.0f, 1.0f},      // above 0.99999

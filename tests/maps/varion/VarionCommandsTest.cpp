@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,38 @@ TEST_F(VarionCommandsTest, PathsTooLongForTheirBufferAreRefused) {
 
 // Filtering and blur reach every bitmap once per change, and new bitmaps get the map's values;
 // a map of another class gets neither.
+// The dialog's answer has room for 260000 characters: the folder, each name and the end of the
+// list, each ended by a zero. A selection of exactly that many is taken; one of a character
+// more does not fit, the dialog refuses it and the list stays as it was.
+TEST_F(VarionCommandsTest, TheAnswerHoldsTwoHundredAndSixtyThousandCharacters) {
+  // "/m" with its zero and the closing zero, then names of 250 characters and a shorter last
+  // one, each with its zero.
+  auto selectionOf = [](std::size_t characters) {
+    FileSelection selection{"/m", {}};
+    std::size_t left = characters - 4;
+    while (left > 252) {
+      selection.names.push_back(std::string(250, 'a'));
+      left -= 251;
+    }
+    selection.names.push_back(std::string(left - 1, 'b'));
+    return selection;
+  };
+  OpenPictures();
+  ASSERT_EQ(map->NumSubTexmaps(), 3);
+  {
+    ScriptedChooser tooLong(selectionOf(260001));
+    map->OpenFiles(nullptr);
+  }
+  EXPECT_EQ(map->NumSubTexmaps(), 3);
+  const FileSelection fits = selectionOf(260000);
+  {
+    ScriptedChooser chooser(fits);
+    map->OpenFiles(nullptr);
+  }
+  ASSERT_EQ(map->NumSubTexmaps(), static_cast<int>(fits.names.size()));
+  EXPECT_EQ(Names(), fits.names);
+}
+
 TEST_F(VarionCommandsTest, FilteringAndBlurPushedOncePerChange) {
   Block()->SetValue(p_blur, 0, 2.5f);
   Block()->SetValue(p_filtering, 0, 1);

@@ -148,6 +148,27 @@ TEST_F(VarionPickTest, ShiftsFollowTheDrawsOfTheKey) {
   EXPECT_TRUE(Near(c, AColor(0.52496853f, 0.80573268f, 0.0f, 1.0f), 3e-6f)) << Show(c);
 }
 
+// The map reverses "occ_gamma": 100 gives a share of 0 and a gamma shift of -1, 0 a share of 1
+// and a shift of +1. Material 4 picks a.png (0.8, 0.4, 0.2); with "all_gamma" 3 and "rnd_gamma"
+// 1 the gamma is 2 or 4.
+TEST_F(VarionPickTest, GammaOccurrenceIsReversed) {
+  const struct {
+    float occurrence;
+    AColor out;
+  } cases[] = {
+      {100.0f, AColor(0.64f, 0.16f, 0.04f, 1.0f)},
+      {0.0f, AColor(0.4096f, 0.0256f, 0.0016f, 1.0f)},
+  };
+  sc.mtlNum = 4;
+  for (const auto& c : cases) {
+    Set({{p_all_gamma, 3.0f}, {p_rnd_gamma, 1.0f}, {p_occ_gamma, c.occurrence}});
+    Update();
+    sc.ResetCache();
+    const AColor got = map->EvalColor(sc);
+    EXPECT_TRUE(Near(got, c.out, 3e-6f)) << c.occurrence << ": " << Show(got);
+  }
+}
+
 // Reset values: the picked colour passes, opaque.
 TEST_F(VarionPickTest, ResetValuesPassThePictureOpaque) {
   sc.mtlNum = 4;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -156,6 +157,42 @@ TEST(FractalLevels, HybridWithZeroGainAddsOnlyThePartOctave) {
       }
     }
   }
+}
+
+// The ridged weight is the previous signal times the gain, limited to 0..1. With offset 1 and
+// the reset gain of 5 a signal above 0.2 would weigh the next octave by more than 1 and is held
+// at 1; a negative gain weighs every octave after the first by 0.
+TEST(FractalLevels, RidgedWeightIsLimitedToZeroToOne) {
+  const struct {
+    float gain;
+    float (*weight)(float signal);
+  } cases[] = {
+      {5.0f, [](float signal) { return std::min(signal * 5.0f, 1.0f); }},
+      {0.5f, [](float signal) { return signal * 0.5f; }},
+      {-2.0f, [](float) { return 0.0f; }},
+  };
+  int heldAtOne = 0;
+  for (const auto& c : cases) {
+    for (int basis : kBases3D) {
+      NoiseSettings s = settingsFor(basis, 3.0f);
+      s.fractalOffset = 1.0f;
+      s.fractalGain = c.gain;
+      for (const Point3& p : kPoints) {
+        auto ridge = [&](float k) {
+          const float r = 1.0f - std::fabs(NoiseLib::basisNoise(p * k, s));
+          return r * r;
+        };
+        const float s0 = ridge(1);
+        const float s1 = ridge(2) * c.weight(s0);
+        const float s2 = ridge(4) * c.weight(s1);
+        if (c.gain == 5.0f && s0 * 5.0f > 1.0f) ++heldAtOne;
+        const float want = s0 + s1 * 0.5f + s2 * 0.25f;
+        EXPECT_NEAR(NoiseLib::ridgedMultiFractal(p, s), want, tolerance(want))
+            << "gain " << c.gain << ", basis " << basis << ", point " << p.x;
+      }
+    }
+  }
+  EXPECT_GT(heldAtOne, 3);
 }
 
 // "Turbulence", "fBm Turbulence" and "Ridged Multi Fractal" are not clamped to 0..1.

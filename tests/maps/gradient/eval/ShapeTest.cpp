@@ -28,6 +28,12 @@ TEST_P(UVWShape, GivesTheHandComputedPosition) {
 
 const float kHalfRoot3 = std::sqrt(3.0f) / 2.0f;
 
+// The unit direction at the given angle from the v axis, towards u.
+Point3 AtDegrees(double degrees) {
+  const double radians = degrees * 3.141592653589793 / 180.0;
+  return {static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians)), 0.0f};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UVWShape,
     ::testing::Values(
@@ -51,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{kShapePong, {1.0f, 1.0f, 0.0f}, 1.0f},
         ShapeCase{kShapePong, {0.5f, kHalfRoot3, 0.0f}, 2.0f / 3.0f},         // 30 degrees
         ShapeCase{kShapePong, {2.0f * kHalfRoot3, 1.0f, 0.0f}, 2.0f / 3.0f},  // 60 degrees
+        // Either side of the fold: 44.999 and 45.001 degrees both give 44.999 / 45.
+        ShapeCase{kShapePong, AtDegrees(44.999), 44.999f / 45.0f},
+        ShapeCase{kShapePong, AtDegrees(45.001), 44.999f / 45.0f},
+        ShapeCase{kShapePong, AtDegrees(89.0), 1.0f / 45.0f},
         // Spiral about the centre at its four points.
         ShapeCase{kShapeSpiral, {1.0f, 0.5f, 0.0f}, 0.25f},
         ShapeCase{kShapeSpiral, {0.5f, 0.0f, 0.0f}, 0.5f},

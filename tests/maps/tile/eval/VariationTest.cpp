@@ -136,6 +136,33 @@ TEST(JointVariation, RowsVaryTheirJointsIndependently) {
   EXPECT_GT(differing, 0);
 }
 
+// Stack bond of 4 x 2 tiles without gaps, both variations 0.5: the joints between rows at 2r
+// move by the noise seeded with 3.14 times 0.5 x 2, and the joints within a row at 4c by the
+// noise seeded with y0 x 1.325 + 31.41213 (y0 the row's moved start, the seed in double
+// precision) times 0.5 x 4. No joint moves by more than half a tile, so the middle of every
+// unvaried tile stays on its tile, whose centre lies halfway between its moved joints.
+TEST(JointVariation, RowsAndColumnsTakeTheirOwnSeeds) {
+  const tilemap::BondPattern pattern = patternOf("0, 1, 1");
+  tilemap::TileParams params = bondParams(pattern, 4.0f, 2.0f, 0.0f);
+  params.tileHeightVar = 0.5f;
+  params.tileWidthVar = 0.5f;
+  for (int r = -3; r <= 3; ++r) {
+    const float y0 = 2.0f * r + boundaryNoise(2.0f * r, 3.14);
+    const float y1 = 2.0f * (r + 1) + boundaryNoise(2.0f * (r + 1), 3.14);
+    const double columnSeed = static_cast<double>(y0) * 1.325 + 31.41213;
+    for (int c = -3; c <= 3; ++c) {
+      SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+      const float x0 = 4.0f * c + boundaryNoise(4.0f * c, columnSeed) * 2.0f;
+      const float x1 = 4.0f * (c + 1) + boundaryNoise(4.0f * (c + 1), columnSeed) * 2.0f;
+      const Point3 middle(4.0f * c + 2.0f, 2.0f * r + 1.0f, 0.0f);
+      const tilemap::TilePoint tile = tilemap::tileAt(middle, params);
+      ASSERT_EQ(tile.id, (r - 101) * 1000 + c);
+      EXPECT_EQ(tile.centre.x, x0 + (x1 - x0) * 0.5f);
+      EXPECT_EQ(tile.centre.y, y0 + (y1 - y0) * 0.5f);
+    }
+  }
+}
+
 // Gap variation: each side gives up half a gap times 1 + noise x variation, the noise read at
 // the side before shrinking with the seed id x 1.23 + 0.1234.
 TEST(GapVariation, EachSideShrinksByItsOwnNoise) {

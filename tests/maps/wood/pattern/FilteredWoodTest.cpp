@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "maps/wood/WoodPattern.h"
 #include "noise/NoiseLib.h"
 #include "tests/maps/wood/pattern/QuietWood.h"
@@ -91,6 +93,58 @@ TEST(FilteredWood, AveragesTheSamplesOverTheFootprint) {
     w.samples = c.samples;
     Point3 p = c.p, q;
     EXPECT_NEAR(woodPatternFiltered(p, c.dPdx, c.dPdy, q, w), c.expected, 1e-6f) << c.samples;
+  }
+}
+
+// Radial wood with every noise on, three samples a side and a footprint whose longer side w is
+// dPdy's: the radial noise is filtered with width radialFreq x w, the wobble with trunkFreq x w
+// and the angular noise, once at the wobbled centre, with angleFreq x w; the ring values are
+// taken at p - dPdx / 2 - dPdy / 2 + dPdx (i + 0.5) / 3 + dPdy (j + 0.5) / 3. The frequencies
+// put each width where the filter fades its noise only partly.
+TEST(FilteredWood, FiltersEachNoiseByItsWidthAndSamplesTheFootprint) {
+  using NoiseLib::gradientNoise4DFiltered;
+  using NoiseLib::simplexNoise2DFiltered;
+  using NoiseLib::simplexNoise4DFiltered;
+  WoodParams w = defaultWood(woodmap::kRadialWood);
+  w.samples = 3;
+  w.radialStr = 0.8f;
+  w.radialFreq = 1.2f;
+  w.trunkFreq = 0.95f;
+  w.angleStr = 1.5f;
+  w.angleFreq = 1.1f;
+  const Point3 dPdx(1.2f, 0.5f, 0.3f), dPdy(-0.4f, 1.6f, 0.2f);
+  const float width = dPdy.Length();
+  ASSERT_GT(width, dPdx.Length());
+  const float s = w.randomSeed;
+  for (const Point3& start : kPoints) {
+    SCOPED_TRACE(start.x);
+    Point3 c = start;
+    c.x +=
+        simplexNoise4DFiltered(1.2f * c.x, 1.2f * c.y, c.z * w.radialZ, s - 1.125f, 1.2f * width) *
+        0.8f;
+    c.y +=
+        simplexNoise4DFiltered(1.2f * c.x, 1.2f * c.y, c.z * w.radialZ, s + 1.125f, 1.2f * width) *
+        0.8f;
+    const Point3 beforeWobble = c;
+    const float a = simplexNoise2DFiltered(c.z * 0.95f, s + 3.0f, 0.95f * width) * 3.1415927f;
+    const float g = simplexNoise2DFiltered(c.z * 0.95f, s - 5.5f, 0.95f * width);
+    c.x += std::cos(a) * g * w.trunkStr;
+    c.y += std::sin(a) * g * w.trunkStr;
+    const float b =
+        gradientNoise4DFiltered(1.1f * c.x, 1.1f * c.y, 1.1f * c.z * 0.5f, s + 10.6f, 1.1f * width);
+    ASSERT_NE(b, NoiseLib::gradientNoise4D(1.1f * c.x, 1.1f * c.y, 1.1f * c.z * 0.5f, s + 10.6f));
+    float sum = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const Point3 sample =
+            c - 0.5f * dPdx - 0.5f * dPdy + dPdx * (i + 0.5f) / 3.0f + dPdy * (j + 0.5f) / 3.0f;
+        sum += woodmap::ringValue(std::sqrt(sample.x * sample.x + sample.y * sample.y), b, w);
+      }
+    }
+    Point3 p = start, q;
+    EXPECT_NEAR(woodPatternFiltered(p, dPdx, dPdy, q, w), sum / 9.0f, 2e-6f);
+    EXPECT_EQ(p, c);
+    EXPECT_EQ(q, beforeWobble * 0.5f + c * 0.5f);
   }
 }
 
