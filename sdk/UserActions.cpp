@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "sdk/Controls.h"
+#include "sdk/KeyState.h"
 
 namespace {
 
@@ -120,4 +121,17 @@ bool UserMouse(HWND window, UINT message, int x, int y, WPARAM keys) {
   if (!canAct(window)) return false;
   SendMessage(window, message, keys, MAKELPARAM(x, y));
   return true;
+}
+
+bool UserMouse(HWND window, UINT message, int x, int y, WPARAM keys, bool altDown) {
+  // Alt goes back to how it was however the message ends.
+  struct AltHeld {
+    explicit AltHeld(bool down) : was(SetKeyDown(VK_MENU, down)) {}
+    ~AltHeld() { SetKeyDown(VK_MENU, was); }
+    AltHeld(const AltHeld&) = delete;
+    AltHeld& operator=(const AltHeld&) = delete;
+    bool was;
+  };
+  const AltHeld alt(altDown);
+  return UserMouse(window, message, x, y, keys);
 }

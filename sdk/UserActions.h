@@ -39,5 +39,8 @@ bool UserDropMap(HWND mapButton, Texmap* map);
 bool UserPickNode(HWND pickButton, INode* node);
 
 // Mouse input at (x, y) pixels of the window: message is one of the WM_ mouse messages and
-// keys its MK_ flags.
+// keys its MK_ flags. The keyboard stays as it is.
 bool UserMouse(HWND window, UINT message, int x, int y, WPARAM keys);
+// The same with Alt held down (altDown) or let go while the window handles the message; the
+// key's state is given back afterwards.
+bool UserMouse(HWND window, UINT message, int x, int y, WPARAM keys, bool altDown);

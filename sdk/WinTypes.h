@@ -10,6 +10,7 @@ using HWND = Window*;
 class PixelBuffer;
 using HDC = PixelBuffer*;
 using UINT = unsigned int;
+using SHORT = int16_t;
 using WORD = uint16_t;
 using DWORD = uint32_t;
 using WPARAM = uintptr_t;

@@ -29,13 +29,13 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0123;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0124;
 inline constexpr UINT WM_RBUTTONUP = 0x0125;
 
-// Button and modifier-key state carried by mouse messages. The Alt key travels with the
-// message too, so a control reads Alt + click from wParam alone.
+// Button and modifier-key state carried by mouse messages, with the platform's bits. Alt is
+// not among them: a control reads it with GetKeyState(VK_MENU) (sdk/KeyState.h).
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
-inline constexpr WPARAM MK_ALT = 0x0010;
+inline constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // Notification codes of WM_COMMAND.
 inline constexpr WORD BN_CLICKED = 1;

@@ -283,11 +283,12 @@ PendingChoice performMouse(HWND control, const std::string& ref, const Json& req
   WPARAM keys = 0;
   if (held("shift")) keys |= MK_SHIFT;
   if (held("ctrl")) keys |= MK_CONTROL;
-  if (held("alt")) keys |= MK_ALT;
   if (held("left")) keys |= MK_LBUTTON;
   if (held("right")) keys |= MK_RBUTTON;
+  if (held("middle")) keys |= MK_MBUTTON;
   ChoiceAnswers answers(request, folders);
-  refuseUnless(UserMouse(control, *message, x, y, keys), control, "mouse", ref);
+  // Alt is no flag of the message: it is held on the keyboard while the control takes it.
+  refuseUnless(UserMouse(control, *message, x, y, keys, held("alt")), control, "mouse", ref);
   return answers.pending(ref);
 }
 

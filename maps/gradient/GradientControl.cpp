@@ -9,6 +9,7 @@
 #include "maps/gradient/IGradient.h"
 #include "resources/GradientDialog.h"
 #include "resources/GradientMenu.h"
+#include "sdk/KeyState.h"
 #include "sdk/Menu.h"
 #include "sdk/Window.h"
 
@@ -118,7 +119,8 @@ LRESULT gradientControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   if (!keys) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_LBUTTONDOWN:
-      pressLeft(window, *keys, x, y, (wParam & MK_ALT) != 0);
+      // The message carries no Alt flag: Alt is read from the keyboard as the press arrives.
+      pressLeft(window, *keys, x, y, GetKeyState(VK_MENU) < 0);
       return 0;
     case WM_MOUSEMOVE:
       // A button let go outside the control ends the drag where the key last was.

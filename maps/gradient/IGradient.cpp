@@ -15,4 +15,10 @@ IGradient::~IGradient() {
   }
 }
 
+void IGradient::Enable(BOOL enable) {
+  if (window_) EnableWindow(window_, enable);
+}
+
+bool IGradient::IsEnabled() const { return window_ != nullptr && IsWindowEnabled(window_) != 0; }
+
 }  // namespace gradientmap

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sdk/KeyState.h"
 #include "sdk/UserActions.h"
 #include "sdk/Window.h"
 
@@ -13,6 +14,7 @@ struct Received {
   WPARAM wParam;
   int x;
   int y;
+  bool altDown;  // GetKeyState(VK_MENU) as the message arrived
 };
 
 std::vector<Received>& received() {
@@ -22,7 +24,8 @@ std::vector<Received>& received() {
 
 // A custom control's window procedure: records its messages and paints itself red when asked.
 LRESULT CALLBACK_Gradient(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  received().push_back({window, message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  received().push_back({window, message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                        GetKeyState(VK_MENU) < 0});
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
@@ -71,20 +74,35 @@ TEST_F(CustomControlTest, ControlOfARegisteredClassIsCreatedWithItsProcedure) {
   EXPECT_EQ(RegisterClassA(&again), FALSE) << "a name is registered once";
 }
 
-TEST_F(CustomControlTest, MouseMessagesCarryPositionAndAltKey) {
+// The message carries the position and the MK_ flags; Alt is held on the keyboard for the
+// length of the message only.
+TEST_F(CustomControlTest, MouseMessagesCarryPositionAndHoldAltWhileTheyAreHandled) {
   received().clear();
-  ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, 40, 12, MK_LBUTTON | MK_ALT));
-  ASSERT_TRUE(UserMouse(control, WM_MOUSEMOVE, -5, 12, MK_LBUTTON));
+  ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, 40, 12, MK_LBUTTON, true));
+  EXPECT_EQ(GetKeyState(VK_MENU), 0) << "let go after the message";
+  ASSERT_TRUE(UserMouse(control, WM_MOUSEMOVE, -5, 12, MK_LBUTTON | MK_MBUTTON));
   ASSERT_TRUE(UserMouse(control, WM_LBUTTONUP, 60, 12, 0));
   ASSERT_TRUE(UserMouse(control, WM_RBUTTONDOWN, 7, 8, MK_RBUTTON));
   ASSERT_EQ(received().size(), 4u);
   EXPECT_EQ(received()[0].message, WM_LBUTTONDOWN);
   EXPECT_EQ(received()[0].x, 40);
   EXPECT_EQ(received()[0].y, 12);
-  EXPECT_NE(received()[0].wParam & MK_ALT, 0u);
+  EXPECT_EQ(received()[0].wParam, MK_LBUTTON) << "Alt adds no flag to the message";
+  EXPECT_TRUE(received()[0].altDown);
   EXPECT_EQ(received()[1].x, -5) << "a drag may leave the window";
-  EXPECT_EQ(received()[1].wParam & MK_ALT, 0u);
+  EXPECT_EQ(received()[1].wParam, MK_LBUTTON | MK_MBUTTON);
+  EXPECT_FALSE(received()[1].altDown) << "the middle button is not Alt";
   EXPECT_EQ(received()[3].message, WM_RBUTTONDOWN);
+  // Alt held on the keyboard before: let go for a message without it, then held again.
+  SetKeyDown(VK_MENU, true);
+  received().clear();
+  ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, 1, 1, MK_LBUTTON, false));
+  ASSERT_TRUE(UserMouse(control, WM_LBUTTONUP, 1, 1, 0));
+  EXPECT_LT(GetKeyState(VK_MENU), 0);
+  SetKeyDown(VK_MENU, false);
+  ASSERT_EQ(received().size(), 2u);
+  EXPECT_FALSE(received()[0].altDown);
+  EXPECT_TRUE(received()[1].altDown) << "without the flag the keyboard is as it is";
   EnableWindow(control, FALSE);
   EXPECT_FALSE(UserMouse(control, WM_LBUTTONDOWN, 1, 1, MK_LBUTTON));
 }

@@ -67,15 +67,16 @@ class GradientControlTest : public GradientMapTest {
     return control->pixels().at(x, y);
   }
 
-  void Press(int x, int y, WPARAM keys = 0) {
-    ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, x, y, MK_LBUTTON | keys));
+  // A left press, with Alt held down while the control takes it when alt says so.
+  void Press(int x, int y, bool alt = false) {
+    ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, x, y, MK_LBUTTON, alt));
   }
   void Release(int x, int y) { ASSERT_TRUE(UserMouse(control, WM_LBUTTONUP, x, y, 0)); }
-  void Click(int x, int y, WPARAM keys = 0) {
-    Press(x, y, keys);
+  void Click(int x, int y, bool alt = false) {
+    Press(x, y, alt);
     Release(x, y);
   }
-  void AltClick(int x, int y) { Click(x, y, MK_ALT); }
+  void AltClick(int x, int y) { Click(x, y, true); }
   void Drag(int fromX, int toX) {
     Press(fromX, kMarkerRow);
     ASSERT_TRUE(UserMouse(control, WM_MOUSEMOVE, toX, kMarkerRow, MK_LBUTTON));

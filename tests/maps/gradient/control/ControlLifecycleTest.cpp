@@ -43,6 +43,30 @@ TEST_F(GradientControlTest, ClosingTheRolloutClearsTheUserDataBeforeTheWindowGoe
   EXPECT_EQ(keyCount(*Main()), 3);
 }
 
+// The control greys and comes back as the other custom controls do; greyed, it takes no clicks.
+TEST_F(GradientControlTest, GreyedTheControlTakesNoClicks) {
+  gradientmap::IGradient* binding = map->Editor();
+  ASSERT_NE(binding, nullptr);
+  EXPECT_TRUE(binding->IsEnabled());
+  binding->Disable();
+  EXPECT_FALSE(binding->IsEnabled());
+  EXPECT_FALSE(IsWindowEnabled(control));
+  EXPECT_FALSE(UserMouse(control, WM_LBUTTONDOWN, 159, kBandRow, MK_LBUTTON, true));
+  EXPECT_EQ(keyCount(*Main()), 2);
+  binding->Enable();
+  EXPECT_TRUE(binding->IsEnabled());
+  EXPECT_TRUE(IsWindowEnabled(control));
+  AltClick(159, kBandRow);
+  EXPECT_EQ(keyCount(*Main()), 3);
+}
+
+// Without a window there is nothing to grey and nothing live.
+TEST(GradientControlBinding, WithoutAWindowIsNeverEnabled) {
+  gradientmap::IGradient binding(nullptr, nullptr);
+  binding.Enable();
+  EXPECT_FALSE(binding.IsEnabled());
+}
+
 TEST_F(GradientControlTest, AfterTheHandOverTheControlShowsAndEditsTheOtherMap) {
   auto* other = dynamic_cast<ZelkanGradient*>(GetZelkanGradientDesc()->Create(false));
   ReferenceHolder otherHolder(other);

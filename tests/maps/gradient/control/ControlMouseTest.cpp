@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sdk/Controls.h"
+#include "sdk/KeyState.h"
 #include "tests/maps/gradient/control/ControlFixture.h"
 
 namespace {
@@ -194,6 +195,20 @@ TEST_F(ControlMouseTest, RemovingTheSelectedKeyLeavesNoSelection) {
   EXPECT_EQ(Selected(), -1);
   for (int id : {1044, 1045, 1046, 1047}) EXPECT_FALSE(Enabled(id)) << id;
   EXPECT_EQ(Pixel(232, kMarkerRow), kFrame) << "no marker is framed in yellow";
+}
+
+// Alt is read from the keyboard as the press arrives, not from the message: a press with the
+// middle button's bit is a plain press, and a press while the keyboard holds Alt is an Alt press.
+TEST_F(ControlMouseTest, AltIsTheKeyboardsStateNotABitOfTheMessage) {
+  ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, 159, kBandRow, MK_LBUTTON | MK_MBUTTON));
+  Release(159, kBandRow);
+  EXPECT_EQ(keyCount(*Main()), 4);
+  SetKeyDown(VK_MENU, true);
+  ASSERT_TRUE(UserMouse(control, WM_LBUTTONDOWN, 159, kBandRow, MK_LBUTTON));
+  SetKeyDown(VK_MENU, false);
+  Release(159, kBandRow);
+  ASSERT_EQ(keyCount(*Main()), 5);
+  EXPECT_EQ(Main()->GetFloat(p_positions, 0, 4), 0.5f);
 }
 
 TEST_F(ControlMouseTest, AltClickOnAnEndKeyChangesNothing) {

@@ -159,7 +159,7 @@ TEST_F(GradientControlTest, AControlWithoutAKeyListShowsItsFaceAndIgnoresTheMous
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 40; ++x) ASSERT_EQ(loose->pixels().at(x, y), kBackground) << x << ", " << y;
   }
-  EXPECT_TRUE(UserMouse(loose, WM_LBUTTONDOWN, 20, 10, MK_LBUTTON | MK_ALT));
+  EXPECT_TRUE(UserMouse(loose, WM_LBUTTONDOWN, 20, 10, MK_LBUTTON, true));
   EXPECT_TRUE(UserMouse(loose, WM_RBUTTONUP, 20, 10, 0));
   EXPECT_EQ(keyCount(*Main()), 2);
   DestroyWindow(loose);
