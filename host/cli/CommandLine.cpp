@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-constexpr int kInterrupted = 130;
 
 // Each line of text shown escaped.
 std::string printableLines(const std::string& text) {
@@ -33,6 +32,12 @@ std::string printableLines(const std::string& text) {
   std::string shown;
   for (std::string line; std::getline(lines, line);) shown += printableText(line) + "\n";
   return shown;
+}
+
+std::string interruptedMessage() {
+  const char* signal = stopSignalName();
+  return std::string("zelkan: interrupted") + (signal != nullptr ? " by " : "") +
+         (signal != nullptr ? signal : "") + "; no file was left half-written\n";
 }
 
 }  // namespace
@@ -92,9 +97,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "zelkan: error: " << e.what() << "\n";
     return kFailure;
   } catch (const Interrupted&) {
+    err << interruptedMessage();
+    const int status = stoppedExitStatus();
     clearStopRequest();
-    err << "zelkan: interrupted; no file was left half-written\n";
-    return kInterrupted;
+    return status;
   } catch (const std::exception& e) {
     err << "zelkan: error: " << printableText(e.what()) << "\n";
     return kFailure;
@@ -103,7 +109,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runCommandLine(int argc, char** argv) {
-  installInterruptHandler();
+  installStopHandlers();
   std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   return runCommandLine(args, std::cout, std::cerr);
 }
