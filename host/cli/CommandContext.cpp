@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/core/InputError.h"
+#include "host/image/AtomicFile.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/ProgressBar.h"
 
@@ -18,6 +19,10 @@ TileRenderOptions CommandContext::tileOptions(const char* label) const {
 
 void checkOutputPath(const std::filesystem::path& output) {
   outputFormatFor(output);
+  checkWritablePath(output);
+}
+
+void checkWritablePath(const std::filesystem::path& output) {
   const std::filesystem::path directory = output.parent_path();
   std::error_code error;
   if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
@@ -26,9 +31,7 @@ void checkOutputPath(const std::filesystem::path& output) {
                      "its directory " + directory.string() +
                          (exists ? " is not a directory" : " does not exist"));
   }
-  if (std::filesystem::is_directory(output, error)) {
-    throw InputError(output.string(), "", "is a directory; give a file name");
-  }
+  replaceableTarget(output);
 }
 
 double checkedFrame(double frame, const std::string& option) {

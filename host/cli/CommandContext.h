@@ -21,9 +21,11 @@ struct CommandContext {
   TileRenderOptions tileOptions(const char* label) const;
 };
 
-// Refuses an output path before any work is done: its extension must be .png or .exr and its
-// directory must exist.
+// Refuses an output path before any work is done: its extension must be .png or .exr, its
+// directory must exist and a file already there must be one the user may replace.
 void checkOutputPath(const std::filesystem::path& output);
+// The same for a file of any kind: its directory must exist and a file there be replaceable.
+void checkWritablePath(const std::filesystem::path& output);
 
 // Reads "--time" as a frame number: finite, within +-1e6 frames.
 double checkedFrame(double frame, const std::string& option);
