@@ -18,6 +18,12 @@ std::string framesWrittenBefore(int first, int failed) {
          " before it were written";
 }
 
+// --save: the scene as rendered, written once every picture is, so that a failed or stopped
+// render leaves none.
+void saveWhenAsked(const Scene& loaded, const std::string& saveTo) {
+  if (!saveTo.empty()) saveScene(loaded, saveTo);
+}
+
 }  // namespace
 
 void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
@@ -32,12 +38,14 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
   addDepthOption(*sub, depth);
-  sub->add_option("--save", saveTo, "Also write the loaded scene to this file");
+  sub->add_option("--save", saveTo,
+                  "Also write the loaded scene to this file, once the render has succeeded");
 }
 
 void RenderCommand::run(const CommandContext& context) const {
   // Every argument is checked before anything is read or written.
   checkOutputPath(output);
+  if (!saveTo.empty()) checkWritablePath(saveTo);
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
   const ImageSize picture = resized ? parseImageSize(size, "--size", false) : ImageSize();
   const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
@@ -53,7 +61,6 @@ void RenderCommand::run(const CommandContext& context) const {
     loaded.render.height = picture.height;
   }
   if (timed) loaded.render.frame = frame;
-  if (!saveTo.empty()) saveScene(loaded, saveTo);
 
   const Aov selected = *aovFromName(aov);
   const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
@@ -61,6 +68,7 @@ void RenderCommand::run(const CommandContext& context) const {
     const Image image =
         renderScene(loaded, loaded.render.time(), selected, context.tileOptions("rendering"));
     writeImage(image, output, pngDepth);
+    saveWhenAsked(loaded, saveTo);
     return;
   }
   // Each frame's file is whole or absent: a failure keeps the frames finished before it.
@@ -74,6 +82,7 @@ void RenderCommand::run(const CommandContext& context) const {
       throw InputError(e.file(), e.place(), e.rule() + "; " + framesWrittenBefore(range.first, f));
     }
   }
+  saveWhenAsked(loaded, saveTo);
 }
 
 }  // namespace zelkan::host
