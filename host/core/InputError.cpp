@@ -5,19 +5,16 @@
 #include "host/core/PrintableText.h"
 
 namespace zelkan::host {
-namespace {
 
-std::string composeMessage(const std::string& file, const std::string& place,
-                           const std::string& rule) {
+std::string placedMessage(const std::string& file, const std::string& place,
+                          const std::string& rule) {
   std::string message = file;
   if (!place.empty()) message += (message.empty() ? "" : ": ") + place;
   return printableText(message + (message.empty() ? "" : ": ") + rule);
 }
 
-}  // namespace
-
 InputError::InputError(std::string file, std::string place, std::string rule)
-    : std::runtime_error(composeMessage(file, place, rule)),
+    : std::runtime_error(placedMessage(file, place, rule)),
       file_(std::move(file)),
       place_(std::move(place)),
       rule_(std::move(rule)) {}

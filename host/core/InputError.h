@@ -5,6 +5,11 @@
 
 namespace zelkan::host {
 
+// "file: place: rule", leaving out what is empty, with control characters and invalid UTF-8
+// escaped: how errors and warnings about input read.
+std::string placedMessage(const std::string& file, const std::string& place,
+                          const std::string& rule);
+
 // A fault of outside input (a scene file, an image file, a command line): names the file, the
 // place inside it (a JSON path, an option; empty when the whole file is meant) and the rule.
 // The message shows all three with control characters and invalid UTF-8 escaped.

@@ -9,6 +9,7 @@
 
 #include "host/core/InputError.h"
 #include "host/core/PrintableText.h"
+#include "host/core/Warnings.h"
 #include "host/scene/NearestNames.h"
 
 namespace zelkan::host {
@@ -50,6 +51,10 @@ std::string elementPath(const std::string& path, size_t index) {
 
 void JsonInput::fail(const std::string& path, const std::string& rule) const {
   throw InputError(file_, path, rule);
+}
+
+void JsonInput::warn(const std::string& path, const std::string& rule) const {
+  host::warn(placedMessage(file_, path, rule));
 }
 
 void JsonInput::requireObject(const Json& value, const std::string& path) const {

@@ -23,6 +23,8 @@ class JsonInput {
   explicit JsonInput(std::string file) : file_(std::move(file)) {}
 
   [[noreturn]] void fail(const std::string& path, const std::string& rule) const;
+  // A warning placed as fail places an error, for input that is taken all the same.
+  void warn(const std::string& path, const std::string& rule) const;
 
   void requireObject(const Json& value, const std::string& path) const;
   // Refuses members not among allowed, naming the nearest allowed ones.

@@ -6,6 +6,7 @@
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
 #include "host/scene/ParameterJson.h"
+#include "host/scene/PatternTextWarning.h"
 #include "host/scene/SceneLimits.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/CurveControl.h"
@@ -120,6 +121,7 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
       in.fail(memberPath(path, "curves"), "class '" + className + "' has no curves");
     readCurves(*control, value["curves"], memberPath(path, "curves"), in);
   }
+  warnOfPatternText(*map, path, in);
   return holder;
 }
 

@@ -7,16 +7,21 @@
 
 namespace tilemap {
 
-std::vector<std::string> splitTokens(std::string_view text, std::string_view delimiters) {
-  std::vector<std::string> tokens;
+std::vector<std::string_view> tokenViews(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string_view> tokens;
   std::size_t start = text.find_first_not_of(delimiters);
   while (start != std::string_view::npos) {
     const std::size_t end = text.find_first_of(delimiters, start);
-    tokens.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    tokens.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
     if (end == std::string_view::npos) break;
     start = text.find_first_not_of(delimiters, end);
   }
   return tokens;
+}
+
+std::vector<std::string> splitTokens(std::string_view text, std::string_view delimiters) {
+  const std::vector<std::string_view> views = tokenViews(text, delimiters);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 bool parsePattern(std::string_view text, BondPattern& pattern) {

@@ -25,6 +25,8 @@ struct BondPattern {
 // The maximal runs of text holding no character of delimiters, in order. Whitespace is an
 // ordinary character.
 std::vector<std::string> splitTokens(std::string_view text, std::string_view delimiters);
+// The same runs as views into text, which show where each one stands.
+std::vector<std::string_view> tokenViews(std::string_view text, std::string_view delimiters);
 
 // Rebuilds the rows and heights of pattern from text, "offset, height, width1, width2, ... /
 // offset, height, width1 ...". A row of fewer than three fields ends the parse: the rows

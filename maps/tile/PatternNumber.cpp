@@ -88,15 +88,25 @@ double toDouble(std::string_view prefix, const NumberPrefix& number) {
   return value;
 }
 
+std::size_t leadingSpaces(std::string_view field) {
+  std::size_t start = 0;
+  while (start < field.size() && isSpace(field[start])) ++start;
+  return start;
+}
+
 }  // namespace
 
 float readPatternNumber(std::string_view field) {
-  std::size_t start = 0;
-  while (start < field.size() && isSpace(field[start])) ++start;
-  field.remove_prefix(start);
+  field.remove_prefix(leadingSpaces(field));
   const NumberPrefix number = scanNumber(field);
   if (number.length == 0) return 0.0f;
   return narrowToFloat(toDouble(field.substr(0, number.length), number));
+}
+
+std::size_t patternNumberEnd(std::string_view field) {
+  const std::size_t start = leadingSpaces(field);
+  const std::size_t length = scanNumber(field.substr(start)).length;
+  return length == 0 ? 0 : start + length;
 }
 
 }  // namespace tilemap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tilemap {
@@ -10,5 +11,9 @@ namespace tilemap {
 // A field with no such prefix reads 0. Values beyond the float range become infinities of
 // their sign, values below it zeros.
 float readPatternNumber(std::string_view field);
+
+// Where the number readPatternNumber reads ends in field (after the whitespace before it); 0
+// when the field holds no number.
+std::size_t patternNumberEnd(std::string_view field);
 
 }  // namespace tilemap

@@ -85,7 +85,6 @@ void derive(TileCache& c) {
 }
 
 // The first style of the named bonds; style s uses preset s - kFirstPresetStyle.
-constexpr int kCustomStyle = 0;
 constexpr int kFirstPresetStyle = 2;
 
 }  // namespace
@@ -100,7 +99,7 @@ TileCache ReadTileCache(IParamBlock2& main, TimeValue t, Interval& valid) {
 }
 
 void RebuildPattern(BondPattern& pattern, int style, std::string_view text) {
-  if (style == kCustomStyle) {
+  if (style == kStyleCustom) {
     setPatternText(pattern, text);
   } else if (style >= kFirstPresetStyle) {
     setPresetPattern(pattern, style - kFirstPresetStyle);

@@ -9,6 +9,8 @@
 // the answer for one point.
 namespace tilemap {
 
+// "style": Custom takes the pattern from the map's pattern text.
+inline constexpr int kStyleCustom = 0;
 inline constexpr int kStyleHerringbone = 1;
 
 // "soften": how the edge factor falls off towards a tile's border.

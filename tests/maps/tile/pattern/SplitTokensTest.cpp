@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maps/tile/BondPattern.h"
@@ -21,6 +22,17 @@ class SplitTokensTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTokensTest, GivesTheMaximalRunsWithoutDelimiters) {
   EXPECT_EQ(splitTokens(GetParam().text, GetParam().delimiters), GetParam().tokens);
+}
+
+TEST_P(SplitTokensTest, ViewsAreTheSameRunsWhereTheyStandInTheText) {
+  const std::string& text = GetParam().text;
+  const std::vector<std::string_view> views = tilemap::tokenViews(text, GetParam().delimiters);
+  ASSERT_EQ(views.size(), GetParam().tokens.size());
+  for (size_t i = 0; i < views.size(); ++i) {
+    EXPECT_EQ(views[i], GetParam().tokens[i]);
+    ASSERT_GE(views[i].data(), text.data());
+    EXPECT_LE(views[i].data() + views[i].size(), text.data() + text.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
