@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the benchmarks and the host need, and the
-# multilib compiler of the i386 build, the editor's web server library and the browser its page is
-# tested in.
+# Installs the Debian packages one kind of work needs, and nothing more:
+#   scripts/deps.sh [host]     build the host and render (the gallery, the example bitmaps)
+#   scripts/deps.sh test       that, the benchmarks' peer, and the browser the editor page is tested in
+#   scripts/deps.sh sanitize   the tests built with clang's sanitizers
+#   scripts/deps.sh i386       the plug-in libraries built for i386 (the multilib compiler)
+#   scripts/deps.sh fuzz       the fuzz targets (clang's libFuzzer)
 # Skips the install when every package is already present.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  g++-multilib
+HOST=(
+  build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libtbb-dev nlohmann-json3-dev libcli11-dev
   libpng-dev libjpeg62-turbo-dev libopenexr-dev
   libfreetype-dev fonts-dejavu-core
-  libnoise-dev
   libcpp-httplib-dev
-  chromium chromium-driver python3-selenium fonts-liberation
 )
+BROWSER=(chromium chromium-driver python3-selenium fonts-liberation)
+CLANG=(clang libclang-rt-14-dev)
+
+case "${1:-host}" in
+  host) PACKAGES=("${HOST[@]}") ;;
+  test) PACKAGES=("${HOST[@]}" libnoise-dev "${BROWSER[@]}") ;;
+  sanitize) PACKAGES=("${HOST[@]}" "${CLANG[@]}" "${BROWSER[@]}") ;;
+  i386) PACKAGES=("${HOST[@]}" g++-multilib) ;;
+  fuzz) PACKAGES=("${HOST[@]}" "${CLANG[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [host|test|sanitize|i386|fuzz]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
-"$(pwd)/scripts/deps.sh"
+"$(pwd)/scripts/deps.sh" fuzz
 
 dir=build-fuzz
 CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -10,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-plain}"
-"$(pwd)/scripts/deps.sh"
+case "$mode" in
+  plain | "") "$(pwd)/scripts/deps.sh" test ;;
+  --sanitize | --tsan) "$(pwd)/scripts/deps.sh" sanitize ;;
+  --i386) "$(pwd)/scripts/deps.sh" i386 ;;
+esac
 
 jobs="$(nproc)"
 # Sanitizer builds: optimised enough to run the suite quickly, with line tables for the reports
