@@ -6,6 +6,7 @@
 
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
+#include "host/core/PrintableText.h"
 #include "host/gallery/ContactSheet.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/SceneRender.h"
@@ -65,12 +66,12 @@ void GalleryCommand::run(const CommandContext& context) const {
         renderScene(scene, scene.render.time(), Aov::Color, context.tileOptions("gallery"));
     const std::string name = path.stem().string();
     writeImage(image, std::filesystem::path(out) / (name + ".png"), PngDepth::Eight);
-    if (!context.quiet) context.out << "rendered " << name << "\n";
+    if (!context.quiet) context.out << "rendered " << printableText(name) << "\n";
     pictures.push_back({name, std::move(image)});
   }
   const std::filesystem::path sheet = std::filesystem::path(out) / "gallery.png";
   writeImage(contactSheet(pictures, font), sheet, PngDepth::Eight);
-  context.out << "wrote " << sheet.string() << "\n";
+  context.out << "wrote " << printableText(sheet.string()) << "\n";
 }
 
 }  // namespace zelkan::host

@@ -169,6 +169,17 @@ TEST_F(CommandLine, DescribeListsEveryParameterFromTheTables) {
       << noise.out;
 }
 
+TEST_F(CommandLine, GalleryNamesItsScenesWithControlBytesEscaped) {
+  std::filesystem::create_directory(dir / "examples");
+  std::filesystem::copy_file(dir / "texels.png", dir / "examples" / "texels.png");
+  dir.writeFile("examples/\x1b]0;title\x07.json", kBitmapOnPlane);
+  const RunResult r = run({"gallery", "--out", (dir / "out").string(), "--examples",
+                           (dir / "examples").string(), "--size", "8x8"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("rendered \\u001b]0;title\\u0007\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+}
+
 TEST_F(CommandLine, GalleryRendersEveryExampleAndACaptionedSheet) {
   std::filesystem::create_directory(dir / "examples");
   std::filesystem::copy_file(dir / "texels.png", dir / "examples" / "texels.png");
