@@ -15,6 +15,12 @@ CoreInterface* GetCOREInterface() {
   return &core;
 }
 
+void AnimateOn() { GetCOREInterface()->SetAnimateMode(true); }
+
+void AnimateOff() { GetCOREInterface()->SetAnimateMode(false); }
+
+bool Animating() { return GetCOREInterface()->AnimateMode(); }
+
 Animatable* CoreInterface::CreateInstance(SClass_ID superClass, const Class_ID& classId) {
   return classes_.CreateInstance(superClass, classId);
 }

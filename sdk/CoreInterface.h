@@ -29,6 +29,12 @@ class CoreInterface {
   // The scene's current time.
   TimeValue GetTime() const { return time_; }
   void SetTime(TimeValue t) { time_ = t; }
+  // The animation range; a value that starts animating gets its first key at its start.
+  Interval GetAnimRange() const { return animRange_; }
+  void SetAnimRange(const Interval& range) { animRange_ = range; }
+  // Animate mode (see Animating).
+  bool AnimateMode() const { return animateMode_; }
+  void SetAnimateMode(bool on) { animateMode_ = on; }
 
   // The registry of creatable classes; it starts with the host's own (the texture output).
   ClassFactory& GetClassFactory() { return classes_; }
@@ -46,9 +52,19 @@ class CoreInterface {
   bool isRegistered(const RenderListener* listener) const;
 
   TimeValue time_ = 0;
+  // 100 frames of 160 ticks.
+  Interval animRange_{0, 16000};
+  bool animateMode_ = false;
   ClassFactory classes_;
   std::vector<RenderListener*> renderListeners_;
 };
 
 // The one core interface of the process.
 CoreInterface* GetCOREInterface();
+
+// The host's animate mode, as its keyframing button sets it. While it is on, a change of an
+// animatable value at time t sets or makes the value's key at t; while it is off, a change of
+// an animated value moves its keys (IParamBlock2::SetValue, ICurve::SetPoint).
+void AnimateOn();
+void AnimateOff();
+bool Animating();

@@ -1,7 +1,9 @@
 #include "sdk/ParamBlock2.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "sdk/CoreInterface.h"
 #include "sdk/Node.h"
 #include "sdk/Texmap.h"
 
@@ -13,6 +15,31 @@ bool isBlockHeldReference(const ParamDef& def) {
 
 bool acceptsMaps(ParamType type) {
   return type == ParamType::Map || type == ParamType::MapList || type == ParamType::RefTarget;
+}
+
+// How a change of the parameter at some time reaches its track (see SetValue).
+KeyEdit editOf(const ParamDef& def) {
+  KeyEdit edit;
+  edit.animating = def.HasFlag(PARAM_ANIMATABLE) && Animating();
+  edit.start = GetCOREInterface()->GetAnimRange().Start();
+  edit.newKeys = KeysAlwaysStep(def) ? KeyInterpolation::Step : KeyInterpolation::Linear;
+  if (def.type == ParamType::Bool) {
+    edit.shift = KeyShift::Flip;
+  } else if (KeysAlwaysStep(def)) {
+    edit.shift = KeyShift::ToValue;
+  } else {
+    edit.shift = KeyShift::ByDifference;
+  }
+  return edit;
+}
+
+// A float as a host reads it into a whole number: truncated towards zero, held within int's
+// range (not a number reads as 0).
+int truncatedToInt(float v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483648.0f) return INT_MAX;
+  if (v <= -2147483648.0f) return INT_MIN;
+  return static_cast<int>(v);
 }
 
 }  // namespace
@@ -37,17 +64,17 @@ IParamBlock2::Stored IParamBlock2::newEntry(const ParamDef& def) const {
   switch (def.type) {
     case ParamType::Float:
     case ParamType::FloatList:
-      return ParamTrack<float>(def.def.AsFloat());
+      return KeyTrack<float>(def.def.AsFloat());
     case ParamType::Int:
     case ParamType::Bool:
-      return ParamTrack<int>(def.def.AsInt());
+      return KeyTrack<int>(def.def.AsInt());
     case ParamType::Color:
-      return ParamTrack<Color>(def.def.AsColor());
+      return KeyTrack<Color>(def.def.AsColor());
     case ParamType::ColorAlpha:
     case ParamType::ColorAlphaList:
-      return ParamTrack<AColor>(def.def.AsAColor());
+      return KeyTrack<AColor>(def.def.AsAColor());
     case ParamType::Point3:
-      return ParamTrack<Point3>(def.def.AsPoint3());
+      return KeyTrack<Point3>(def.def.AsPoint3());
     case ParamType::String:
       return def.def.AsString();
     case ParamType::Map:
@@ -80,41 +107,64 @@ IParamBlock2::Stored* IParamBlock2::entry(ParamID id, int tabIndex) {
 // --- Numbers, colours, points and texts -------------------------------------------------
 
 template <class T>
-bool IParamBlock2::readTrack(ParamID id, TimeValue t, T& v, Interval& valid, int tabIndex) {
+KeyTrack<T>* IParamBlock2::track(ParamID id, int tabIndex) {
   Stored* stored = entry(id, tabIndex);
-  const ParamTrack<T>* track = stored ? std::get_if<ParamTrack<T>>(stored) : nullptr;
-  if (!track) return false;
-  v = track->At(t, valid);
+  return stored ? std::get_if<KeyTrack<T>>(stored) : nullptr;
+}
+
+template <class T>
+bool IParamBlock2::readTrack(ParamID id, TimeValue t, T& v, Interval& valid, int tabIndex) {
+  const KeyTrack<T>* read = track<T>(id, tabIndex);
+  if (!read) return false;
+  v = read->At(t, valid);
   return true;
 }
 
 template <class T>
-bool IParamBlock2::writeTrack(ParamID id, const T& v, int tabIndex, bool asKey, TimeValue t) {
-  Stored* stored = entry(id, tabIndex);
-  ParamTrack<T>* track = stored ? std::get_if<ParamTrack<T>>(stored) : nullptr;
-  if (!track) return false;
-  if (asKey) {
-    if (!find(id)->def->HasFlag(PARAM_ANIMATABLE)) return false;
-    track->SetKey(t, v);
-  } else {
-    track->Set(v);
-  }
+bool IParamBlock2::writeTrack(ParamID id, TimeValue t, const T& v, int tabIndex) {
+  KeyTrack<T>* written = track<T>(id, tabIndex);
+  if (!written) return false;
+  written->Change(t, v, editOf(*find(id)->def));
+  notifyChanged(id, tabIndex);
+  return true;
+}
+
+template <class T>
+bool IParamBlock2::writeKey(ParamID id, TimeValue t, const T& v, KeyInterpolation how,
+                            int tabIndex) {
+  KeyTrack<T>* keyed = track<T>(id, tabIndex);
+  const ParamDef* def = keyed ? find(id)->def : nullptr;
+  if (!def || !def->HasFlag(PARAM_ANIMATABLE)) return false;
+  keyed->SetKey(t, v, KeysAlwaysStep(*def) ? KeyInterpolation::Step : how);
   notifyChanged(id, tabIndex);
   return true;
 }
 
 bool IParamBlock2::GetValue(ParamID id, TimeValue t, float& v, Interval& valid, int tabIndex) {
-  return readTrack(id, t, v, valid, tabIndex);
+  if (readTrack(id, t, v, valid, tabIndex)) return true;
+  int whole = 0;
+  if (!readTrack(id, t, whole, valid, tabIndex)) return false;
+  v = static_cast<float>(whole);
+  return true;
 }
 
 bool IParamBlock2::GetValue(ParamID id, TimeValue t, int& v, Interval& valid, int tabIndex) {
-  return readTrack(id, t, v, valid, tabIndex);
+  if (readTrack(id, t, v, valid, tabIndex)) return true;
+  float number = 0.0f;
+  if (!readTrack(id, t, number, valid, tabIndex)) return false;
+  v = truncatedToInt(number);
+  return true;
 }
 
 bool IParamBlock2::GetValue(ParamID id, TimeValue t, bool& v, Interval& valid, int tabIndex) {
-  int number = 0;
+  int whole = 0;
+  if (readTrack(id, t, whole, valid, tabIndex)) {
+    v = whole != 0;
+    return true;
+  }
+  float number = 0.0f;
   if (!readTrack(id, t, number, valid, tabIndex)) return false;
-  v = number != 0;
+  v = number != 0.0f;
   return true;
 }
 
@@ -147,7 +197,7 @@ bool IParamBlock2::GetValue(ParamID id, TimeValue, std::string& v, Interval&, in
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, float v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, false, t);
+  return writeTrack(id, t, v, tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, double v, int tabIndex) {
@@ -156,25 +206,23 @@ bool IParamBlock2::SetValue(ParamID id, TimeValue t, double v, int tabIndex) {
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, int v, int tabIndex) {
   // A whole number given for a float parameter is taken as that float.
-  return writeTrack(id, v, tabIndex, false, t) ||
-         writeTrack(id, static_cast<float>(v), tabIndex, false, t);
+  return writeTrack(id, t, v, tabIndex) || writeTrack(id, t, static_cast<float>(v), tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, bool v, int tabIndex) {
-  return writeTrack(id, v ? 1 : 0, tabIndex, false, t);
+  return writeTrack(id, t, v ? 1 : 0, tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, const Color& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, false, t) ||
-         writeTrack(id, AColor(v, 1.0f), tabIndex, false, t);
+  return writeTrack(id, t, v, tabIndex) || writeTrack(id, t, AColor(v, 1.0f), tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, const AColor& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, false, t) || writeTrack(id, Color(v), tabIndex, false, t);
+  return writeTrack(id, t, v, tabIndex) || writeTrack(id, t, Color(v), tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue t, const Point3& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, false, t);
+  return writeTrack(id, t, v, tabIndex);
 }
 
 bool IParamBlock2::SetValue(ParamID id, TimeValue, const std::string& v, int tabIndex) {
@@ -190,25 +238,74 @@ bool IParamBlock2::SetValue(ParamID id, TimeValue t, const char* v, int tabIndex
   return SetValue(id, t, std::string(v ? v : ""), tabIndex);
 }
 
-bool IParamBlock2::SetKey(ParamID id, TimeValue t, float v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, true, t);
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, float v, int tabIndex, KeyInterpolation how) {
+  return writeKey(id, t, v, how, tabIndex);
 }
 
-bool IParamBlock2::SetKey(ParamID id, TimeValue t, int v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, true, t) ||
-         writeTrack(id, static_cast<float>(v), tabIndex, true, t);
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, int v, int tabIndex, KeyInterpolation how) {
+  return writeKey(id, t, v, how, tabIndex) || writeKey(id, t, static_cast<float>(v), how, tabIndex);
 }
 
-bool IParamBlock2::SetKey(ParamID id, TimeValue t, const Color& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, true, t) || writeTrack(id, AColor(v, 1.0f), tabIndex, true, t);
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, bool v, int tabIndex) {
+  return writeKey(id, t, v ? 1 : 0, KeyInterpolation::Step, tabIndex);
 }
 
-bool IParamBlock2::SetKey(ParamID id, TimeValue t, const AColor& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, true, t) || writeTrack(id, Color(v), tabIndex, true, t);
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, const Color& v, int tabIndex,
+                          KeyInterpolation how) {
+  return writeKey(id, t, v, how, tabIndex) || writeKey(id, t, AColor(v, 1.0f), how, tabIndex);
 }
 
-bool IParamBlock2::SetKey(ParamID id, TimeValue t, const Point3& v, int tabIndex) {
-  return writeTrack(id, v, tabIndex, true, t);
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, const AColor& v, int tabIndex,
+                          KeyInterpolation how) {
+  return writeKey(id, t, v, how, tabIndex) || writeKey(id, t, Color(v), how, tabIndex);
+}
+
+bool IParamBlock2::SetKey(ParamID id, TimeValue t, const Point3& v, int tabIndex,
+                          KeyInterpolation how) {
+  return writeKey(id, t, v, how, tabIndex);
+}
+
+template <class T>
+bool IParamBlock2::GetKeys(ParamID id, std::vector<TrackKey<T>>& keys, int tabIndex) const {
+  const KeyTrack<T>* read = const_cast<IParamBlock2*>(this)->track<T>(id, tabIndex);
+  if (!read) return false;
+  keys = read->Keys();
+  return true;
+}
+
+template <class T>
+bool IParamBlock2::SetKeys(ParamID id, const std::vector<TrackKey<T>>& keys, int tabIndex) {
+  KeyTrack<T>* keyed = track<T>(id, tabIndex);
+  const ParamDef* def = keyed ? find(id)->def : nullptr;
+  if (!def || !def->HasFlag(PARAM_ANIMATABLE) || keys.empty() || !keyed->SetKeys(keys)) {
+    return false;
+  }
+  if (KeysAlwaysStep(*def)) keyed->InterpolateAllAs(KeyInterpolation::Step);
+  notifyChanged(id, tabIndex);
+  return true;
+}
+
+template bool IParamBlock2::GetKeys(ParamID, std::vector<TrackKey<float>>&, int) const;
+template bool IParamBlock2::GetKeys(ParamID, std::vector<TrackKey<int>>&, int) const;
+template bool IParamBlock2::GetKeys(ParamID, std::vector<TrackKey<Color>>&, int) const;
+template bool IParamBlock2::GetKeys(ParamID, std::vector<TrackKey<AColor>>&, int) const;
+template bool IParamBlock2::GetKeys(ParamID, std::vector<TrackKey<Point3>>&, int) const;
+template bool IParamBlock2::SetKeys(ParamID, const std::vector<TrackKey<float>>&, int);
+template bool IParamBlock2::SetKeys(ParamID, const std::vector<TrackKey<int>>&, int);
+template bool IParamBlock2::SetKeys(ParamID, const std::vector<TrackKey<Color>>&, int);
+template bool IParamBlock2::SetKeys(ParamID, const std::vector<TrackKey<AColor>>&, int);
+template bool IParamBlock2::SetKeys(ParamID, const std::vector<TrackKey<Point3>>&, int);
+
+void IParamBlock2::GetValidity(TimeValue t, Interval& valid) const {
+  for (const Slot& slot : slots_) {
+    for (const Stored& stored : slot.entries) {
+      std::visit(
+          [&](const auto& value) {
+            if constexpr (requires { value.Validity(t); }) valid &= value.Validity(t);
+          },
+          stored);
+    }
+  }
 }
 
 bool IParamBlock2::IsAnimated(ParamID id, int tabIndex) const {

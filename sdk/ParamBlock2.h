@@ -7,8 +7,8 @@
 
 #include "sdk/Color.h"
 #include "sdk/Interval.h"
+#include "sdk/KeyTrack.h"
 #include "sdk/ParamBlock2Desc.h"
-#include "sdk/ParamBlock2Track.h"
 #include "sdk/Point3.h"
 #include "sdk/Reference.h"
 
@@ -18,9 +18,11 @@ class Texmap;
 // The parameter values of one object, laid out by a ParamBlockDesc2.
 //
 // Values are stored as given; the table's ranges serve the user interface. Animatable
-// parameters may carry keys (SetKey); reading one narrows the caller's validity interval to
-// the instant read, while a constant leaves it alone. Every change notifies the dependents
-// (the owner) with REFMSG_CHANGE while LastNotifyParamID names the changed parameter.
+// parameters may carry keys (KeyTrack): switches (bools) and list choices always step, other
+// values interpolate as each key says. Reading a value narrows the caller's validity interval
+// to the span over which it cannot change (a constant leaves it alone). Every change notifies
+// the dependents (the owner) with REFMSG_CHANGE while LastNotifyParamID names the changed
+// parameter.
 //
 // Map, reference-target and node parameters are references: of the owner when the row names
 // an owner's reference (the block then reads and writes that reference of its owner), of the
@@ -28,10 +30,12 @@ class Texmap;
 // its entries).
 //
 // Every accessor answers false (or a neutral value) for an unknown id, a value of another
-// kind or a list index out of range, and then changes nothing. Whole numbers and booleans
-// are interchangeable, a whole number may be written to a float parameter, and Color and
-// AColor convert (a Color read from an AColor drops alpha, an AColor read from a Color has
-// alpha 1).
+// kind or a list index out of range, and then changes nothing. Numbers convert as a host
+// converts them: GetValue reads a float, int or bool parameter into a float, int or bool (a
+// float read as a whole number is truncated towards zero and held within int's range, any
+// number but zero reads as true); a whole number may be written to a float parameter and a
+// bool to an int one. Color and AColor convert (a Color read from an AColor
+// drops alpha, an AColor read from a Color has alpha 1).
 class IParamBlock2 : public ReferenceTarget {
  public:
   // A block with every parameter at its default; owner is the maker whose references hold
@@ -75,7 +79,12 @@ class IParamBlock2 : public ReferenceTarget {
   ReferenceTarget* GetReferenceTarget(ParamID id, TimeValue t = 0, int tabIndex = 0);
   INode* GetINode(ParamID id, TimeValue t = 0, int tabIndex = 0);
 
-  // Makes the parameter constant at v (keys are dropped); t is the time of the change.
+  // The value at t becomes v, as the host's animate mode says (see Animating): with it on, an
+  // animatable parameter gets (or changes) its key at t, and one that was constant also a key
+  // at the start of the animation range holding its old value, unless t is that start; with
+  // it off, a constant is replaced and the keys of an animated value move so that the value
+  // at t becomes v: numbers, colours and points by the difference, a switch by turning every
+  // key, a list choice by giving every key v.
   bool SetValue(ParamID id, TimeValue t, float v, int tabIndex = 0);
   bool SetValue(ParamID id, TimeValue t, double v, int tabIndex = 0);
   bool SetValue(ParamID id, TimeValue t, int v, int tabIndex = 0);
@@ -91,13 +100,30 @@ class IParamBlock2 : public ReferenceTarget {
   // Clears a map, reference-target or node parameter.
   bool SetValue(ParamID id, TimeValue t, std::nullptr_t, int tabIndex = 0);
 
-  // Adds a key at t to an animatable number, colour or point parameter.
-  bool SetKey(ParamID id, TimeValue t, float v, int tabIndex = 0);
-  bool SetKey(ParamID id, TimeValue t, int v, int tabIndex = 0);
-  bool SetKey(ParamID id, TimeValue t, const Color& v, int tabIndex = 0);
-  bool SetKey(ParamID id, TimeValue t, const AColor& v, int tabIndex = 0);
-  bool SetKey(ParamID id, TimeValue t, const Point3& v, int tabIndex = 0);
+  // Adds a key at t to an animatable parameter, or changes the key there; switches and list
+  // choices always step, whatever how says.
+  bool SetKey(ParamID id, TimeValue t, float v, int tabIndex = 0,
+              KeyInterpolation how = KeyInterpolation::Linear);
+  bool SetKey(ParamID id, TimeValue t, int v, int tabIndex = 0,
+              KeyInterpolation how = KeyInterpolation::Linear);
+  bool SetKey(ParamID id, TimeValue t, bool v, int tabIndex = 0);
+  bool SetKey(ParamID id, TimeValue t, const Color& v, int tabIndex = 0,
+              KeyInterpolation how = KeyInterpolation::Linear);
+  bool SetKey(ParamID id, TimeValue t, const AColor& v, int tabIndex = 0,
+              KeyInterpolation how = KeyInterpolation::Linear);
+  bool SetKey(ParamID id, TimeValue t, const Point3& v, int tabIndex = 0,
+              KeyInterpolation how = KeyInterpolation::Linear);
   bool IsAnimated(ParamID id, int tabIndex = 0) const;
+  // The keys of a value as stored: T is float for Float and FloatList, int for Int and Bool,
+  // Color, AColor for ColorAlpha and ColorAlphaList, Point3. No keys for a constant.
+  template <class T>
+  bool GetKeys(ParamID id, std::vector<TrackKey<T>>& keys, int tabIndex = 0) const;
+  // Replaces the keys of an animatable value (switches and list choices step); refused unless
+  // there is at least one key and the times rise strictly.
+  template <class T>
+  bool SetKeys(ParamID id, const std::vector<TrackKey<T>>& keys, int tabIndex = 0);
+  // Narrows valid to the span around t over which every value of the block holds.
+  void GetValidity(TimeValue t, Interval& valid) const;
 
   // Lists. Count is the number of entries (0 for anything else). Resize, Delete and Append
   // change the length of variable-size lists only; new entries hold the row's default (no map
@@ -132,9 +158,8 @@ class IParamBlock2 : public ReferenceTarget {
   void DependentRemoved(ReferenceMaker* maker) override;
 
  private:
-  using Stored =
-      std::variant<std::monostate, ParamTrack<float>, ParamTrack<int>, ParamTrack<Color>,
-                   ParamTrack<AColor>, ParamTrack<Point3>, std::string, ReferenceTarget*>;
+  using Stored = std::variant<std::monostate, KeyTrack<float>, KeyTrack<int>, KeyTrack<Color>,
+                              KeyTrack<AColor>, KeyTrack<Point3>, std::string, ReferenceTarget*>;
   struct Slot {
     const ParamDef* def;
     std::vector<Stored> entries;  // one for a single value, one per entry for a list
@@ -149,9 +174,13 @@ class IParamBlock2 : public ReferenceTarget {
   ReferenceTarget* readReference(const Slot& slot, int tabIndex);
   bool writeReference(ParamID id, int tabIndex, ReferenceTarget* target);
   template <class T>
+  KeyTrack<T>* track(ParamID id, int tabIndex);
+  template <class T>
   bool readTrack(ParamID id, TimeValue t, T& v, Interval& valid, int tabIndex);
   template <class T>
-  bool writeTrack(ParamID id, const T& v, int tabIndex, bool asKey, TimeValue t);
+  bool writeTrack(ParamID id, TimeValue t, const T& v, int tabIndex);
+  template <class T>
+  bool writeKey(ParamID id, TimeValue t, const T& v, KeyInterpolation how, int tabIndex);
   bool resizeList(Slot& slot, int count);
   void notifyChanged(ParamID id, int tabIndex);
   void notifyDependentsOf(ParamID id, int tabIndex, const Interval& changeInt, PartID partID);

@@ -16,6 +16,17 @@ bool IsReferenceType(ParamType type) {
          type == ParamType::MapList;
 }
 
+bool IsListChoice(const ParamDef& def) {
+  const ControlKind kind = def.ui.kind;
+  return def.type == ParamType::Int &&
+         (kind == ControlKind::ComboBox || kind == ControlKind::ListBox ||
+          kind == ControlKind::RadioButtons);
+}
+
+bool KeysAlwaysStep(const ParamDef& def) {
+  return def.type == ParamType::Bool || IsListChoice(def);
+}
+
 namespace {
 
 // Visitor turning a table default into the value type asked for.

@@ -175,6 +175,12 @@ struct ParamDef {
   bool HeldByOwner() const { return ownerRef >= 0 && IsReferenceType(type) && !IsListType(type); }
 };
 
+// A whole number picked from the entries of a combo or list box or from a group of radio
+// buttons.
+bool IsListChoice(const ParamDef& def);
+// Switches (bools) and list choices: values without steps between them, so their keys hold.
+bool KeysAlwaysStep(const ParamDef& def);
+
 // The head of a block table.
 struct ParamBlockHeader {
   BlockID id = 0;

@@ -75,12 +75,7 @@ ClassEntries gatherEntries(ClassDesc2& cd) {
 
 }  // namespace
 
-bool isListChoice(const ParamDef& def) {
-  const ControlKind kind = def.ui.kind;
-  return def.type == ParamType::Int &&
-         (kind == ControlKind::ComboBox || kind == ControlKind::ListBox ||
-          kind == ControlKind::RadioButtons);
-}
+bool isListChoice(const ParamDef& def) { return IsListChoice(def); }
 
 const std::vector<std::string>& listEntryTexts(const ParamBlockDesc2& block, const ParamDef& def) {
   static std::map<ClassDesc2*, ClassEntries> known;

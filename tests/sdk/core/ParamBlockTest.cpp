@@ -5,62 +5,11 @@
 #include "sdk/Node.h"
 #include "sdk/ParamBlock2.h"
 #include "tests/sdk/core/CoreTestObjects.h"
+#include "tests/sdk/core/TestBlock.h"
 
 namespace {
 
-enum : ParamID {
-  pSize = 1,
-  pCount = 2,
-  pOn = 3,
-  pTint = 4,
-  pKeyColor = 5,
-  pOffset = 6,
-  pOwnerMap = 7,
-  pOwnMap = 8,
-  pOwnerTarget = 9,
-  pPattern = 10,
-  pNode = 11,
-  pMaps = 12,
-  pColors = 13,
-  pPositions = 14,
-  pFixed = 15,
-  pStill = 16,
-};
-
-// The owner's references: 0 the block, 1 the owner's map, 2 the owner's reference target.
-constexpr int kBlockRef = 0;
-constexpr int kOwnerMapRef = 1;
-constexpr int kOwnerTargetRef = 2;
-
-ParamBlockDesc2& testBlockDesc() {
-  constexpr uint32_t A = PARAM_ANIMATABLE;
-  constexpr uint32_t V = PARAM_VARIABLE_SIZE;
-  using T = ParamType;
-  // clang-format off
-  static ParamBlockDesc2 desc(
-      {.id = 1, .name = "params", .ref = kBlockRef, .flags = BLOCK_AUTO_CONSTRUCT, .dialog = 101, .title = 4},
-      nullptr,
-      {
-          {.id = pSize,        .name = "size",      .type = T::Float,      .flags = A, .def = 25, .range = {0, 100}},
-          {.id = pCount,       .name = "count",     .type = T::Int,        .flags = A, .def = 3},
-          {.id = pOn,          .name = "on",        .type = T::Bool,       .def = true},
-          {.id = pTint,        .name = "tint",      .type = T::Color,      .flags = A, .def = Color(1, 0.5f, 0)},
-          {.id = pKeyColor,    .name = "keyColor",  .type = T::ColorAlpha, .flags = A, .def = AColor(0, 0, 1, 0.5f)},
-          {.id = pOffset,      .name = "offset",    .type = T::Point3,     .flags = A, .def = Point3(1, 2, 3)},
-          {.id = pOwnerMap,    .name = "map1",      .type = T::Map,        .ownerRef = kOwnerMapRef, .subMap = 0},
-          {.id = pOwnMap,      .name = "mapTex",    .type = T::Map},
-          {.id = pOwnerTarget, .name = "output",    .type = T::RefTarget,  .ownerRef = kOwnerTargetRef},
-          {.id = pPattern,     .name = "pattern",   .type = T::String,     .def = "0,1,1/.5,.5,1"},
-          {.id = pNode,        .name = "node",      .type = T::Node},
-          {.id = pMaps,        .name = "submaps",   .type = T::MapList,    .flags = V | PARAM_SUBANIM, .display = "Key maps"},
-          {.id = pColors,      .name = "colors",    .type = T::ColorAlphaList, .flags = A | V, .def = AColor(1, 1, 1, 1)},
-          {.id = pPositions,   .name = "positions", .type = T::FloatList,  .flags = A | V},
-          {.id = pFixed,       .name = "fixed",     .type = T::FloatList,  .listSize = 2, .def = 0.25f},
-          {.id = pStill,       .name = "still",     .type = T::Float,      .def = 7},
-      });
-  // clang-format on
-  return desc;
-}
+using namespace blocktest;
 
 class TestINode : public INode {
  public:
@@ -71,36 +20,7 @@ class TestINode : public INode {
   ObjectState EvalWorldState(TimeValue) override { return {}; }
 };
 
-// An owner holding a fresh block at reference 0, kept alive by a holder.
-class ParamBlockTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TestNode::alive = 0;
-    TestMap::alive = 0;
-    owner = new TestNode(3, "owner");
-    root.Set(owner);
-    block = CreateParameterBlock2(&testBlockDesc(), owner);
-    owner->ReplaceReference(kBlockRef, block);
-  }
-  void TearDown() override {
-    root.Set(nullptr);
-    EXPECT_EQ(TestNode::alive, 0);
-    EXPECT_EQ(TestMap::alive, 0);
-  }
-
-  // The parameter ids named by the change messages the owner received from the block.
-  std::vector<ParamID> notifiedParams() const {
-    std::vector<ParamID> ids;
-    for (const auto& m : owner->Messages()) {
-      if (m.from == block && m.message == REFMSG_CHANGE) ids.push_back(m.lastParam);
-    }
-    return ids;
-  }
-
-  ReferenceHolder root;
-  TestNode* owner = nullptr;
-  IParamBlock2* block = nullptr;
-};
+class ParamBlockTest : public TestBlockFixture {};
 
 TEST_F(ParamBlockTest, NewBlockHoldsTheTableDefaults) {
   EXPECT_EQ(block->ID(), 1);
@@ -133,8 +53,8 @@ TEST_F(ParamBlockTest, ConstantParametersLeaveTheValidityAlone) {
   EXPECT_EQ(forever, FOREVER);
 }
 
-// Keys (0, 10) and (100, 30): linear in between, the end values beyond.
-TEST_F(ParamBlockTest, AnimatedParameterInterpolatesAndIsValidOnlyAtTheInstantRead) {
+// Keys (0, 10) and (100, 30): linear in between, the end values beyond, where they hold.
+TEST_F(ParamBlockTest, AnimatedParameterInterpolatesAndHoldsBeyondItsKeys) {
   ASSERT_TRUE(block->SetKey(pSize, 0, 10.0f));
   ASSERT_TRUE(block->SetKey(pSize, 100, 30.0f));
   EXPECT_TRUE(block->IsAnimated(pSize));
@@ -142,13 +62,16 @@ TEST_F(ParamBlockTest, AnimatedParameterInterpolatesAndIsValidOnlyAtTheInstantRe
   struct Case {
     TimeValue t;
     float expected;
+    Interval valid;
   };
-  for (const Case& c : {Case{25, 15.0f}, Case{-5, 10.0f}, Case{100, 30.0f}, Case{400, 30.0f}}) {
+  for (const Case& c :
+       {Case{25, 15.0f, {25, 25}}, Case{-5, 10.0f, {TIME_NegInfinity, 0}},
+        Case{100, 30.0f, {100, TIME_PosInfinity}}, Case{400, 30.0f, {100, TIME_PosInfinity}}}) {
     Interval valid = FOREVER;
     float size = 0.0f;
     ASSERT_TRUE(block->GetValue(pSize, c.t, size, valid));
     EXPECT_FLOAT_EQ(size, c.expected) << "t = " << c.t;
-    EXPECT_EQ(valid, Interval(c.t, c.t)) << "t = " << c.t;
+    EXPECT_EQ(valid, c.valid) << "t = " << c.t;
   }
 }
 
@@ -179,16 +102,19 @@ TEST_F(ParamBlockTest, KeyedColoursAndWholeNumbersInterpolate) {
   EXPECT_EQ(block->GetInt(pCount, 2), 1);
 }
 
-TEST_F(ParamBlockTest, SetValueMakesAnAnimatedParameterConstantAgain) {
+// Without animate mode a change keeps the animation: at 50 the value was 20, so 4 moves both
+// keys down by 16.
+TEST_F(ParamBlockTest, SetValueOfAnAnimatedParameterMovesItsKeys) {
   block->SetKey(pSize, 0, 10.0f);
   block->SetKey(pSize, 100, 30.0f);
   ASSERT_TRUE(block->SetValue(pSize, 50, 4.0f));
-  EXPECT_FALSE(block->IsAnimated(pSize));
+  EXPECT_TRUE(block->IsAnimated(pSize));
   Interval valid = FOREVER;
   float size = 0.0f;
   block->GetValue(pSize, 80, size, valid);
-  EXPECT_FLOAT_EQ(size, 4.0f);
-  EXPECT_EQ(valid, FOREVER);
+  EXPECT_FLOAT_EQ(size, 10.0f);
+  EXPECT_FLOAT_EQ(block->GetFloat(pSize, 50), 4.0f);
+  EXPECT_EQ(valid, Interval(80, 80));
 }
 
 TEST_F(ParamBlockTest, KeysAreRefusedForParametersThatAreNotAnimatable) {
@@ -217,7 +143,7 @@ TEST_F(ParamBlockTest, MismatchedUnknownAndOutOfRangeAccessFailsAndChangesNothin
   float f = -1.0f;
   int i = -1;
   std::string text = "kept";
-  EXPECT_FALSE(block->GetValue(pCount, 0, f, valid));
+  EXPECT_FALSE(block->GetValue(pPattern, 0, f, valid));
   EXPECT_FALSE(block->GetValue(99, 0, i, valid));
   EXPECT_FALSE(block->GetValue(pSize, 0, text, valid));
   EXPECT_FALSE(block->GetValue(pFixed, 0, f, valid, 2));
