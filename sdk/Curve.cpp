@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 
+#include "sdk/CoreInterface.h"
 #include "sdk/CurveControl.h"
 
 namespace {
@@ -38,25 +41,91 @@ float segmentValue(const CurvePoint& a, const CurvePoint& b, float x) {
   return static_cast<float>(bezier(a.p.y, a.p.y + a.out.y, b.p.y + b.in.y, b.p.y, s));
 }
 
-}  // namespace
-
-ICurve::ICurve(ICurveCtl* control) : control_(control) {}
-
-float ICurve::evaluate(float x) const {
-  if (points_.empty()) return 0.0f;
-  if (!(x > points_.front().p.x)) return points_.front().p.y;
-  if (x >= points_.back().p.x) return points_.back().p.y;
-  const auto next = std::upper_bound(points_.begin(), points_.end(), x,
+// The y of the curve through points (sorted by x) at x.
+float valueOver(const std::vector<CurvePoint>& points, float x) {
+  if (points.empty()) return 0.0f;
+  if (!(x > points.front().p.x)) return points.front().p.y;
+  if (x >= points.back().p.x) return points.back().p.y;
+  const auto next = std::upper_bound(points.begin(), points.end(), x,
                                      [](float v, const CurvePoint& q) { return v < q.p.x; });
   return segmentValue(*(next - 1), *next, x);
 }
 
+bool byX(const CurvePoint& a, const CurvePoint& b) { return a.p.x < b.p.x; }
+
+// Every state of every curve has its own number, so that a number read tells which points it
+// was read from.
+std::atomic<uint64_t> lastSerial{0};
+
+// The points of a few moving curves at one time each, per thread: render threads read the
+// curve at the render time sample after sample.
+struct PointsAtTime {
+  const void* curve = nullptr;
+  uint64_t serial = 0;
+  TimeValue t = 0;
+  Interval valid;
+  std::vector<CurvePoint> points;
+};
+constexpr size_t kRememberedCurves = 4;
+thread_local std::array<PointsAtTime, kRememberedCurves> remembered;
+thread_local size_t nextRemembered = 0;
+
+KeyEdit pointEdit() {
+  return {.animating = Animating(), .start = GetCOREInterface()->GetAnimRange().Start()};
+}
+
+CurvePointPlace placeOf(const CurvePoint& point) { return {point.p, point.in, point.out}; }
+
+// A smooth bezier point's in handle turns opposite its out handle, keeping its own length (the
+// out handle's when it has none).
+void keepSmoothHandles(CurvePoint& point) {
+  if ((point.flags & CURVEP_BEZIER) == 0 || isZero(point.out)) return;
+  const float outLength = length(point.out);
+  const float inLength = isZero(point.in) ? outLength : length(point.in);
+  point.in = {-point.out.x / outLength * inLength, -point.out.y / outLength * inLength};
+}
+
+}  // namespace
+
+ICurve::ICurve(ICurveCtl* control) : control_(control), serial_(++lastSerial) {}
+
+const std::vector<CurvePoint>& ICurve::pointsAt(TimeValue t, Interval& valid) const {
+  if (!animated_) return still_;
+  for (const PointsAtTime& known : remembered) {
+    if (known.curve == this && known.serial == serial_ && known.t == t) {
+      valid &= known.valid;
+      return known.points;
+    }
+  }
+  PointsAtTime& made = remembered[nextRemembered];
+  nextRemembered = (nextRemembered + 1) % kRememberedCurves;
+  made.curve = this;
+  made.serial = serial_;
+  made.t = t;
+  made.valid = FOREVER;
+  made.points.clear();
+  for (int i = 0; i < GetNumPts(); ++i) made.points.push_back(GetPoint(t, i, &made.valid));
+  if (!std::is_sorted(made.points.begin(), made.points.end(), byX)) {
+    std::stable_sort(made.points.begin(), made.points.end(), byX);
+  }
+  valid &= made.valid;
+  return made.points;
+}
+
 void ICurve::pointsChanged(bool notify) {
-  const Point2 range = control_->GetXRange();
-  lookup_.resize(kLookupSamples);
-  for (int i = 0; i < kLookupSamples; ++i) {
-    const float u = static_cast<float>(i) / (kLookupSamples - 1);
-    lookup_[static_cast<size_t>(i)] = evaluate(range.x + (range.y - range.x) * u);
+  serial_ = ++lastSerial;
+  animated_ = std::any_of(points_.begin(), points_.end(),
+                          [](const StoredPoint& point) { return point.place.Animated(); });
+  still_.clear();
+  lookup_.clear();
+  if (!animated_) {
+    for (int i = 0; i < GetNumPts(); ++i) still_.push_back(GetPoint(0, i));
+    const Point2 range = control_->GetXRange();
+    lookup_.resize(kLookupSamples);
+    for (int i = 0; i < kLookupSamples; ++i) {
+      const float u = static_cast<float>(i) / (kLookupSamples - 1);
+      lookup_[static_cast<size_t>(i)] = valueOver(still_, range.x + (range.y - range.x) * u);
+    }
   }
   if (notify) control_->NotifyCurveChanged();
 }
@@ -65,54 +134,82 @@ void ICurve::SetNumPts(int count) {
   count = std::max(count, 2);
   const Point2 xs = control_->GetXRange();
   const Point2 ys = control_->GetYRange();
-  std::vector<CurvePoint> laid(static_cast<size_t>(count));
+  const TimeValue now = GetCOREInterface()->GetTime();
+  std::vector<StoredPoint> laid(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
     const float u = static_cast<float>(k) / static_cast<float>(count - 1);
     const float x = xs.x + (xs.y - xs.x) * u;
-    const float y = points_.empty() ? ys.x + (ys.y - ys.x) * u : evaluate(x);
-    laid[static_cast<size_t>(k)].p = {x, y};
+    const float y = points_.empty() ? ys.x + (ys.y - ys.x) * u : GetValue(now, x);
+    laid[static_cast<size_t>(k)].place.Set({{x, y}, {}, {}});
   }
   points_ = std::move(laid);
   pointsChanged(false);
 }
 
-CurvePoint ICurve::GetPoint(TimeValue, int i, Interval*) const {
+CurvePoint ICurve::GetPoint(TimeValue t, int i, Interval* valid) const {
   if (i < 0 || i >= GetNumPts()) return {};
-  return points_[static_cast<size_t>(i)];
+  const StoredPoint& stored = points_[static_cast<size_t>(i)];
+  Interval unused = FOREVER;
+  const CurvePointPlace place = stored.place.At(t, valid != nullptr ? *valid : unused);
+  return {place.p, place.in, place.out, stored.flags};
 }
 
-void ICurve::SetPoint(TimeValue, int i, const CurvePoint* point, BOOL checkRange, BOOL notify) {
+void ICurve::SetPoint(TimeValue t, int i, const CurvePoint* point, BOOL checkRange, BOOL notify) {
   if (point == nullptr || i < 0 || i >= GetNumPts()) return;
   CurvePoint moved = *point;
   if (checkRange != FALSE) {
     const Point2 xs = control_->GetXRange();
-    const auto at = static_cast<size_t>(i);
-    const float low = i == 0 ? xs.x : points_[at - 1].p.x;
-    const float high = i == GetNumPts() - 1 ? xs.y : points_[at + 1].p.x;
+    const float low = i == 0 ? xs.x : GetPoint(t, i - 1).p.x;
+    const float high = i == GetNumPts() - 1 ? xs.y : GetPoint(t, i + 1).p.x;
     moved.p.x = std::clamp(moved.p.x, low, std::max(low, high));
   }
-  if ((moved.flags & CURVEP_BEZIER) != 0 && !isZero(moved.out)) {
-    const float outLength = length(moved.out);
-    const float inLength = isZero(moved.in) ? outLength : length(moved.in);
-    moved.in = {-moved.out.x / outLength * inLength, -moved.out.y / outLength * inLength};
-  }
-  points_[static_cast<size_t>(i)] = moved;
+  keepSmoothHandles(moved);
+  StoredPoint& stored = points_[static_cast<size_t>(i)];
+  stored.flags = moved.flags;
+  stored.place.Change(t, placeOf(moved), pointEdit());
   if (checkRange == FALSE) {
     std::stable_sort(points_.begin(), points_.end(),
-                     [](const CurvePoint& a, const CurvePoint& b) { return a.p.x < b.p.x; });
+                     [t](const StoredPoint& a, const StoredPoint& b) {
+                       Interval unused = FOREVER;
+                       return a.place.At(t, unused).p.x < b.place.At(t, unused).p.x;
+                     });
   }
   pointsChanged(notify != FALSE);
+}
+
+void ICurve::SetPoints(const std::vector<CurvePoint>& points, BOOL notify) {
+  if (points.size() < 2) return;
+  points_.clear();
+  for (CurvePoint point : points) {
+    keepSmoothHandles(point);
+    StoredPoint& stored = points_.emplace_back();
+    stored.place.Set(placeOf(point));
+    stored.flags = point.flags;
+  }
+  pointsChanged(notify != FALSE);
+}
+
+std::vector<CurvePointKey> ICurve::GetPointKeys(int i) const {
+  if (i < 0 || i >= GetNumPts()) return {};
+  return points_[static_cast<size_t>(i)].place.Keys();
+}
+
+bool ICurve::SetPointKeys(int i, const std::vector<CurvePointKey>& keys, BOOL notify) {
+  if (i < 0 || i >= GetNumPts() || keys.empty()) return false;
+  if (!points_[static_cast<size_t>(i)].place.SetKeys(keys)) return false;
+  pointsChanged(notify != FALSE);
+  return true;
 }
 
 int ICurve::Insert(float x) {
   const Point2 xs = control_->GetXRange();
   x = std::clamp(x, xs.x, std::max(xs.x, xs.y));
-  CurvePoint point;
-  point.p = {x, evaluate(x)};
-  const auto at = std::upper_bound(points_.begin(), points_.end(), x,
-                                   [](float v, const CurvePoint& q) { return v < q.p.x; });
-  const int index = static_cast<int>(at - points_.begin());
-  points_.insert(at, point);
+  const TimeValue now = GetCOREInterface()->GetTime();
+  StoredPoint point;
+  point.place.Set({{x, GetValue(now, x)}, {}, {}});
+  int index = 0;
+  while (index < GetNumPts() && !(x < GetPoint(now, index).p.x)) ++index;
+  points_.insert(points_.begin() + index, point);
   pointsChanged(true);
   return index;
 }
@@ -134,11 +231,12 @@ void ICurve::SetSelected(int i, bool selected) {
   control_->Redraw();
 }
 
-float ICurve::GetValue(TimeValue, float x, Interval&, BOOL useLookupTable) const {
-  if (useLookupTable == FALSE || lookup_.empty()) return evaluate(x);
+float ICurve::GetValue(TimeValue t, float x, Interval& valid, BOOL useLookupTable) const {
+  const std::vector<CurvePoint>& points = pointsAt(t, valid);
+  if (useLookupTable == FALSE || lookup_.empty()) return valueOver(points, x);
   const Point2 xs = control_->GetXRange();
   const float width = xs.y - xs.x;
-  if (!(width > 0.0f)) return evaluate(x);
+  if (!(width > 0.0f)) return valueOver(points, x);
   const float position =
       std::clamp((x - xs.x) / width, 0.0f, 1.0f) * static_cast<float>(kLookupSamples - 1);
   const int below = std::min(static_cast<int>(position), kLookupSamples - 2);

@@ -30,12 +30,14 @@ void ICurveCtl::SetXRange(float minimum, float maximum, BOOL rescale) {
   const float oldWidth = xMax_ - xMin_;
   if (rescale != FALSE && oldWidth != 0.0f) {
     const float factor = (maximum - minimum) / oldWidth;
+    const auto rescaled = [&](CurvePointPlace place) {
+      place.p.x = minimum + (place.p.x - xMin_) * factor;
+      place.in.x *= factor;
+      place.out.x *= factor;
+      return place;
+    };
     for (const auto& curve : curves_) {
-      for (CurvePoint& point : curve->points_) {
-        point.p.x = minimum + (point.p.x - xMin_) * factor;
-        point.in.x *= factor;
-        point.out.x *= factor;
-      }
+      for (auto& point : curve->points_) point.place.TransformValues(rescaled);
     }
   }
   xMin_ = minimum;

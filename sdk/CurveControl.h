@@ -7,6 +7,7 @@
 
 #include "sdk/BitArray.h"
 #include "sdk/Interval.h"
+#include "sdk/KeyTrack.h"
 #include "sdk/Point2.h"
 #include "sdk/Reference.h"
 #include "sdk/WinTypes.h"
@@ -40,6 +41,30 @@ struct CurvePoint {
   uint32_t flags = CURVEP_CORNER;
 };
 
+// Where a point and its handles are: what the keys of a moving point hold.
+struct CurvePointPlace {
+  Point2 p;
+  Point2 in;
+  Point2 out;
+
+  bool operator==(const CurvePointPlace&) const = default;
+};
+
+template <>
+struct KeyComponents<CurvePointPlace> {
+  static constexpr int kCount = 6;
+  static double get(const CurvePointPlace& v, int k) {
+    const Point2& part = k < 2 ? v.p : (k < 4 ? v.in : v.out);
+    return part[k % 2];
+  }
+  static void set(CurvePointPlace& v, int k, double x) {
+    Point2& part = k < 2 ? v.p : (k < 4 ? v.in : v.out);
+    part[k % 2] = static_cast<float>(x);
+  }
+};
+
+using CurvePointKey = TrackKey<CurvePointPlace>;
+
 // Told by the curve control when it resets a curve or makes a new one, and asked for its
 // button images and tool tips. The defaults leave everything to the control.
 class ResourceMakerCallback {
@@ -55,20 +80,39 @@ class ResourceMakerCallback {
 };
 
 // One curve of a control: points sorted by x, joined by cubic segments shaped by the handles.
-// The points hold at every time. Reading (GetValue) changes nothing, so render threads may
+// A point holds still, or moves over time by keys of its place (p and handles; its flags stay):
+// at any time the curve joins the points where they are then, in the order of their x.
+// Reading (GetPoint, GetValue) changes nothing the other readers see, so render threads may
 // read while nobody edits.
 class ICurve {
  public:
   int GetNumPts() const { return static_cast<int>(points_.size()); }
   // Lays count points evenly over the control's X range as corner points following the
-  // current shape; at least two.
+  // shape at the host's current time, holding still; at least two.
   void SetNumPts(int count);
+  // Point i at t; valid is narrowed to the span over which its place holds.
   CurvePoint GetPoint(TimeValue t, int i, Interval* valid = nullptr) const;
-  // Moves point i. With checkRange its x stays between its neighbours' (the end points within
-  // the X range); y is never limited. With notify the control tells its dependents.
+  // Moves point i at t as the host's animate mode says (see Animating): with it on, the
+  // point gets (or changes) its key at t, and a point that held still also a key at the start
+  // of the animation range where it was; with it off, a point that holds still is moved and
+  // the keys of a moving one shift by the move. With checkRange its x stays between its
+  // neighbours' at t (the end points within the X range); y is never limited. With notify the
+  // control tells its dependents.
   void SetPoint(TimeValue t, int i, const CurvePoint* point, BOOL checkRange = TRUE,
                 BOOL notify = TRUE);
-  // Inserts a corner point at x on the curve; answers its index.
+  // Replaces every point by points (at least two), in the order given, each holding still;
+  // their handles are taken as SetPoint takes them. With notify the control tells its
+  // dependents.
+  void SetPoints(const std::vector<CurvePoint>& points, BOOL notify = TRUE);
+  // The keys of point i: none while it holds still.
+  std::vector<CurvePointKey> GetPointKeys(int i) const;
+  // Gives point i these keys; false, and nothing changes, unless there is at least one and
+  // their times rise strictly.
+  bool SetPointKeys(int i, const std::vector<CurvePointKey>& keys, BOOL notify = TRUE);
+  // Whether any point moves.
+  bool IsAnimated() const { return animated_; }
+  // Inserts a corner point at x on the curve as it is at the host's current time, holding
+  // still; answers its index.
   int Insert(float x);
   // Removes point i unless only two are left.
   void Delete(int i);
@@ -77,9 +121,10 @@ class ICurve {
   bool IsSelected(int i) const;
   void SetSelected(int i, bool selected);
 
-  // The curve's y at x; beyond the end points the end values hold. Values are not limited to
-  // the Y range. valid keeps its value: the points hold forever. The lookup table is a
-  // sampled copy of the curve, rebuilt at every edit.
+  // The curve's y at x at time t; beyond the end points the end values hold. Values are not
+  // limited to the Y range. valid is narrowed to the span over which every point holds
+  // (forever while none moves). The lookup table is a sampled copy of a curve whose points
+  // hold still, rebuilt at every edit; a curve whose points move is always evaluated exactly.
   float GetValue(TimeValue t, float x, Interval& valid, BOOL useLookupTable = FALSE) const;
   float GetValue(TimeValue t, float x) const;
 
@@ -92,7 +137,8 @@ class ICurve {
   friend class ICurveCtl;
   explicit ICurve(ICurveCtl* control);
 
-  float evaluate(float x) const;
+  // The points at t sorted by x, narrowing valid to the span over which they hold.
+  const std::vector<CurvePoint>& pointsAt(TimeValue t, Interval& valid) const;
   void pointsChanged(bool notify);
 
   struct Pen {
@@ -100,9 +146,18 @@ class ICurve {
     int width = 0;
     int style = PS_SOLID;
   };
+  struct StoredPoint {
+    KeyTrack<CurvePointPlace> place;
+    uint32_t flags = CURVEP_CORNER;
+  };
 
   ICurveCtl* control_;
-  std::vector<CurvePoint> points_;
+  std::vector<StoredPoint> points_;
+  // The points as they hold still (while none moves), and the curve's number for this state
+  // of its points, new at every edit.
+  std::vector<CurvePoint> still_;
+  bool animated_ = false;
+  uint64_t serial_ = 0;
   std::vector<float> lookup_;
   Pen pen_;
   Pen disabledPen_ = {RGB(128, 128, 128), 0, PS_SOLID};
