@@ -57,6 +57,25 @@ TEST_F(CurveEvaluationTest, ValueIsReadAtTheShadingTime) {
   EXPECT_NEAR(CurveValue(*control, 4800, 0.3f), 0.3f, 1e-5f);
 }
 
+// The end point keyed from y = 1 at time 0 to y = 0.5 at time 4800: the value shown is the
+// curve at the shading point's time, whatever time the host shows.
+TEST_F(CurveEvaluationTest, TheCurveIsReadAtTheShadingPointsTime) {
+  ICurve* curve = map->CurveControl()->GetControlCurve(0);
+  const CurvePoint end = curve->GetPoint(0, 1);
+  ASSERT_TRUE(curve->SetPointKeys(1, {{.time = 0, .value = {end.p, end.in, end.out}},
+                                      {.time = 4800, .value = {{1.0f, 0.5f}, end.in, end.out}}}));
+  CurveOn();
+  const struct {
+    TimeValue t;
+    float shown;  // at u = 1: the end point's y at t
+  } cases[] = {{0, 1.0f}, {2400, 0.75f}, {4800, 0.5f}, {9600, 0.5f}};
+  GetCOREInterface()->SetTime(0);
+  for (const auto& c : cases) {
+    sc.SetTime(c.t);
+    EXPECT_NEAR(Shown(1.0f), c.shown, 1e-5f) << "at " << c.t;
+  }
+}
+
 TEST_F(CurveEvaluationTest, DraggingThePointInvalidatesTheMap) {
   CurveOn();
   EXPECT_EQ(map->Validity(0), FOREVER);
