@@ -100,7 +100,10 @@ std::string flagsText(const ParamDef& def) {
   auto add = [&](uint32_t flag, const char* name) {
     if (def.HasFlag(flag)) flags += std::string(flags.empty() ? "" : ", ") + name;
   };
-  add(PARAM_ANIMATABLE, "animatable");
+  if (def.HasFlag(PARAM_ANIMATABLE)) {
+    const char* keys = KeysAlwaysStep(def) ? "takes step keys" : "takes keys";
+    flags = IsListType(def.type) ? std::string(keys) + " per entry" : keys;
+  }
   add(PARAM_TRANSIENT, "transient");
   add(PARAM_VARIABLE_SIZE, "variable size");
   add(PARAM_HIDDEN, "hidden");
@@ -124,7 +127,11 @@ std::string describeClass(ClassDesc2& cd) {
   text << classNameOf(cd);
   if (internal != nullptr) text << " (internal name " << internal << ")";
   text << "\n  class id (" << hex(cd.ClassID().PartA()) << ", " << hex(cd.ClassID().PartB())
-       << "), category " << cd.Category() << "\n";
+       << "), category " << cd.Category() << "\n"
+       << "  a parameter that takes keys is given {\"keys\": [[frame, value], [frame, value, "
+          "\"linear\" | \"smooth\" | \"step\"], ...]}\n"
+       << "  in place of a value; one that takes step keys holds each key's value until the "
+          "next\n";
   for (int b = 0; b < cd.NumParamBlockDescs(); ++b) {
     const ParamBlockDesc2& desc = *cd.GetParamBlockDesc(b);
     text << "\nblock " << desc.InternalName() << " (id " << desc.ID() << ")\n";

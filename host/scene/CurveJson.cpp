@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "host/scene/CurveKeysJson.h"
 #include "sdk/CurveControl.h"
 #include "sdk/Texmap.h"
 
@@ -55,8 +56,8 @@ ICurveCtl* curveControlOf(Texmap& map) {
   return nullptr;
 }
 
-void readCurves(ICurveCtl& control, const Json& value, const std::string& path,
-                const JsonInput& in) {
+void readCurves(ICurveCtl& control, const Json& value, const std::string& path, const JsonInput& in,
+                const FrameTiming& timing) {
   const size_t curves = size_t(control.GetNumCurves());
   if (!value.is_array() || value.size() != curves) {
     in.fail(path, "must be an array of " + std::to_string(curves) + " curve(s)");
@@ -68,6 +69,12 @@ void readCurves(ICurveCtl& control, const Json& value, const std::string& path,
     if (!points.is_array() || points.size() < 2 || points.size() > kMaxCurvePoints) {
       in.fail(curvePath, "must be an array of 2 to " + std::to_string(kMaxCurvePoints) + " points");
     }
+    if (hasMovingPoint(points)) {
+      readMovingCurve(*control.GetControlCurve(int(c)), xRange, rangeText(xRange), points,
+                      curvePath, in, timing,
+                      [&](const Json& v, const std::string& p) { return readPoint(v, p, in); });
+      continue;
+    }
     std::vector<CurvePoint> read;
     for (size_t i = 0; i < points.size(); ++i) {
       const std::string pointPath = elementPath(curvePath, i);
@@ -78,19 +85,21 @@ void readCurves(ICurveCtl& control, const Json& value, const std::string& path,
       }
       if (i > 0 && !(x > read[i - 1].p.x)) in.fail(pointPath, "x must rise from point to point");
     }
-    ICurve* curve = control.GetControlCurve(int(c));
-    curve->SetNumPts(int(read.size()));
-    for (size_t i = 0; i < read.size(); ++i) curve->SetPoint(0, int(i), &read[i], FALSE, FALSE);
+    control.GetControlCurve(int(c))->SetPoints(read, FALSE);
   }
   control.NotifyCurveChanged();
 }
 
-Json writeCurves(ICurveCtl& control) {
+Json writeCurves(ICurveCtl& control, const FrameTiming& timing) {
   Json curves = Json::array();
   for (int c = 0; c < control.GetNumCurves(); ++c) {
     const ICurve* curve = control.GetControlCurve(c);
     Json points = Json::array();
     for (int i = 0; i < curve->GetNumPts(); ++i) {
+      if (Json moving = movingPointJson(*curve, i, timing); !moving.is_null()) {
+        points.push_back(std::move(moving));
+        continue;
+      }
       const CurvePoint p = curve->GetPoint(0, i);
       const bool plainCorner = p.flags == CURVEP_CORNER && p.in == Point2() && p.out == Point2();
       if (plainCorner) {

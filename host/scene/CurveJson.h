@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/scene/FrameTiming.h"
 #include "host/scene/JsonInput.h"
 
 class ICurveCtl;
@@ -23,10 +24,11 @@ ICurveCtl* curveControlOf(Texmap& map);
 //   [x, y]                                   a corner with straight segments, or
 //   {"p": [x, y], "in": [dx, dy], "out": [dx, dy], "bezier": true|false, "corner": true|false}
 // at least two points, x rising strictly and within the control's X range, every coordinate
-// within kCurveValueLimit.
-void readCurves(ICurveCtl& control, const Json& value, const std::string& path,
-                const JsonInput& in);
+// within kCurveValueLimit. A point that moves is a key list (CurveKeysJson.h), its frames
+// mapped to time by timing.
+void readCurves(ICurveCtl& control, const Json& value, const std::string& path, const JsonInput& in,
+                const FrameTiming& timing);
 
-Json writeCurves(ICurveCtl& control);
+Json writeCurves(ICurveCtl& control, const FrameTiming& timing);
 
 }  // namespace zelkan::host

@@ -47,14 +47,16 @@ std::vector<std::string> parameterNames(const std::vector<const ParamBlockDesc2*
 
 // maps: how many maps the tree has so far; each map object of a scene is a map of its own.
 std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& path,
-                                         const JsonInput& in, int depth, int& maps);
+                                         const JsonInput& in, const FrameTiming& timing, int depth,
+                                         int& maps);
 
 // The parameters of the blocks sharing one name; each is set in the first of them that has it.
 void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, const Json& values,
-                const std::string& path, const JsonInput& in, int depth, int& maps) {
+                const std::string& path, const JsonInput& in, const FrameTiming& timing, int depth,
+                int& maps) {
   in.requireObject(values, path);
   const MapReader readSubMap = [&](const Json& subMap, const std::string& subPath) {
-    return readMap(subMap, subPath, in, depth + 1, maps);
+    return readMap(subMap, subPath, in, timing, depth + 1, maps);
   };
   const std::string blockName = blocks.front()->InternalName();
   for (const auto& [name, value] : values.items()) {
@@ -74,12 +76,13 @@ void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, 
     }
     IParamBlock2* block = map.GetParamBlockByID(owner->ID());
     if (block == nullptr) in.fail(path, "the map has no block '" + blockName + "'");
-    readParameter(*block, *def, value, parameterPath, in, readSubMap);
+    readParameter(*block, *def, value, parameterPath, in, readSubMap, timing);
   }
 }
 
 std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& path,
-                                         const JsonInput& in, int depth, int& maps) {
+                                         const JsonInput& in, const FrameTiming& timing, int depth,
+                                         int& maps) {
   if (depth > kMaxMapDepth) {
     in.fail(path, "maps nest deeper than " + std::to_string(kMaxMapDepth) + " levels");
   }
@@ -112,14 +115,14 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
         in.fail(memberPath(blocksPath, name),
                 unknownNameRule("block of class '" + className + "'", name, blockNames(*cd)));
       }
-      readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, depth, maps);
+      readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, timing, depth, maps);
     }
   }
   if (value.contains("curves")) {
     ICurveCtl* control = curveControlOf(*map);
     if (control == nullptr)
       in.fail(memberPath(path, "curves"), "class '" + className + "' has no curves");
-    readCurves(*control, value["curves"], memberPath(path, "curves"), in);
+    readCurves(*control, value["curves"], memberPath(path, "curves"), in, timing);
   }
   warnOfPatternText(*map, path, in);
   return holder;
@@ -128,12 +131,12 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
 }  // namespace
 
 std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
-                                             const JsonInput& in) {
+                                             const JsonInput& in, const FrameTiming& timing) {
   int maps = 0;
-  return readMap(value, path, in, 0, maps);
+  return readMap(value, path, in, timing, 0, maps);
 }
 
-Json writeMapTree(Texmap* map) {
+Json writeMapTree(Texmap* map, const FrameTiming& timing) {
   if (map == nullptr) return nullptr;
   ClassDesc2* cd = classOf(*map);
   Json result = Json::object();
@@ -152,12 +155,13 @@ Json writeMapTree(Texmap* map) {
     for (int p = 0; p < desc.Count(); ++p) {
       const ParamDef& def = desc.ParamAt(p);
       if (isSceneParameter(def) && !values.contains(def.name)) {
-        values[def.name] = writeParameter(*block, def, writeMapTree);
+        values[def.name] = writeParameter(
+            *block, def, [&](Texmap* sub) { return writeMapTree(sub, timing); }, timing);
       }
     }
   }
   result["blocks"] = std::move(blocks);
-  if (ICurveCtl* control = curveControlOf(*map)) result["curves"] = writeCurves(*control);
+  if (ICurveCtl* control = curveControlOf(*map)) result["curves"] = writeCurves(*control, timing);
   return result;
 }
 

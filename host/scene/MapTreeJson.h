@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "host/scene/FrameTiming.h"
 #include "host/scene/JsonInput.h"
 
 class ReferenceHolder;
@@ -19,11 +20,11 @@ inline constexpr int kMaxMapDepth = 64;
 // with the class by its class or internal name, blocks and parameters by their internal names
 // (see readParameter; blocks that share a name are addressed together, each parameter in
 // the first of them that has it), sub-maps as nested map objects, and the points of the map's curve
-// control (see readCurves). The holder keeps the root alive.
+// control (see readCurves). Key lists count frames by timing. The holder keeps the root alive.
 std::unique_ptr<ReferenceHolder> readMapTree(const Json& value, const std::string& path,
-                                             const JsonInput& in);
+                                             const JsonInput& in, const FrameTiming& timing);
 
 // The JSON form of a map tree, every scene parameter written; null for no map.
-Json writeMapTree(Texmap* map);
+Json writeMapTree(Texmap* map, const FrameTiming& timing);
 
 }  // namespace zelkan::host

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "host/scene/KeysJson.h"
 #include "host/scene/ListEntries.h"
 #include "host/scene/NearestNames.h"
 #include "host/scene/SceneLimits.h"
@@ -68,7 +69,14 @@ void checkEntryIndex(const ParamBlockDesc2& desc, const ParamDef& def, int index
 // One value (a single parameter or one list entry) into entry tabIndex.
 void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tabIndex,
                const Json& value, const std::string& path, const JsonInput& in,
-               const MapReader& readMap) {
+               const MapReader& readMap, const FrameTiming& timing) {
+  if (isKeyList(value)) {
+    const KeyValueReader readKey = [&](const Json& key, const std::string& keyPath) {
+      readValue(block, def, type, tabIndex, key, keyPath, in, readMap, timing);
+    };
+    readParameterKeys(block, def, type, tabIndex, value, path, in, timing, readKey);
+    return;
+  }
   bool stored = false;
   switch (type) {
     case ParamType::Float: {
@@ -121,7 +129,10 @@ void readValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tab
 }
 
 Json writeValue(IParamBlock2& block, const ParamDef& def, ParamType type, int tabIndex,
-                const MapWriter& writeMap) {
+                const MapWriter& writeMap, const FrameTiming& timing) {
+  if (block.IsAnimated(def.id, tabIndex)) {
+    return writeParameterKeys(block, def, type, tabIndex, timing);
+  }
   switch (type) {
     case ParamType::Float:
       return floatJson(block.GetFloat(def.id, 0, tabIndex));
@@ -152,12 +163,13 @@ bool isSceneParameter(const ParamDef& def) {
 }
 
 void readParameter(IParamBlock2& block, const ParamDef& def, const Json& value,
-                   const std::string& path, const JsonInput& in, const MapReader& readMap) {
+                   const std::string& path, const JsonInput& in, const MapReader& readMap,
+                   const FrameTiming& timing) {
   if (!isSceneParameter(def)) {
     in.fail(path, std::string("parameter '") + def.name + "' cannot be set from a scene");
   }
   if (!IsListType(def.type)) {
-    readValue(block, def, def.type, 0, value, path, in, readMap);
+    readValue(block, def, def.type, 0, value, path, in, readMap, timing);
     return;
   }
   if (!value.is_array()) in.fail(path, std::string("'") + def.name + "' is a list: give an array");
@@ -173,15 +185,16 @@ void readParameter(IParamBlock2& block, const ParamDef& def, const Json& value,
   }
   for (int i = 0; i < count; ++i) {
     readValue(block, def, elementType(def.type), i, value[size_t(i)], elementPath(path, size_t(i)),
-              in, readMap);
+              in, readMap, timing);
   }
 }
 
-Json writeParameter(IParamBlock2& block, const ParamDef& def, const MapWriter& writeMap) {
-  if (!IsListType(def.type)) return writeValue(block, def, def.type, 0, writeMap);
+Json writeParameter(IParamBlock2& block, const ParamDef& def, const MapWriter& writeMap,
+                    const FrameTiming& timing) {
+  if (!IsListType(def.type)) return writeValue(block, def, def.type, 0, writeMap, timing);
   Json list = Json::array();
   for (int i = 0; i < block.Count(def.id); ++i) {
-    list.push_back(writeValue(block, def, elementType(def.type), i, writeMap));
+    list.push_back(writeValue(block, def, elementType(def.type), i, writeMap, timing));
   }
   return list;
 }

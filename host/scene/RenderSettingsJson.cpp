@@ -101,12 +101,27 @@ DirectionalLight readLight(const Json& value, const std::string& path, const Jso
   return light;
 }
 
+FrameTiming readFrameTiming(const Json& render, const std::string& path, const JsonInput& in) {
+  FrameTiming timing;
+  if (render.contains("frameRate")) {
+    timing.frameRate = in.numberIn(render["frameRate"], memberPath(path, "frameRate"),
+                                   kMinFrameRate, kMaxFrameRate);
+  }
+  if (render.contains("frameZeroTick")) {
+    const std::string zeroPath = memberPath(path, "frameZeroTick");
+    in.numberIn(render["frameZeroTick"], zeroPath, -kMaxFrameZeroTicks, kMaxFrameZeroTicks);
+    timing.frameZeroTick = in.integer(render["frameZeroTick"], zeroPath);
+  }
+  return timing;
+}
+
 }  // namespace
 
 RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in) {
   in.requireObject(value, path);
   in.allowOnly(value, path,
-               {"size", "object", "node", "placement", "camera", "light", "frame", "filtering"});
+               {"size", "object", "node", "placement", "camera", "light", "frameRate",
+                "frameZeroTick", "frame", "filtering"});
   RenderSettings settings;
   if (value.contains("size")) {
     const ImageSize size = readSize(value["size"], memberPath(path, "size"), in);
@@ -135,8 +150,13 @@ RenderSettings readRenderSettings(const Json& value, const std::string& path, co
   if (value.contains("light")) {
     settings.light = readLight(value["light"], memberPath(path, "light"), in);
   }
+  settings.timing = readFrameTiming(value, path, in);
   if (value.contains("frame")) {
-    settings.frame = in.numberIn(value["frame"], memberPath(path, "frame"), -kMaxFrame, kMaxFrame);
+    const std::string framePath = memberPath(path, "frame");
+    settings.frame = in.numberIn(value["frame"], framePath, -kMaxFrame, kMaxFrame);
+    if (!settings.timing.tickOf(settings.frame)) {
+      in.fail(framePath, settings.timing.beyondRule(settings.frame));
+    }
   }
   if (value.contains("filtering")) {
     settings.filtering = in.boolean(value["filtering"], memberPath(path, "filtering"));
@@ -158,6 +178,8 @@ Json writeRenderSettings(const RenderSettings& settings) {
                       {"fov", floatJson(settings.camera.fieldOfView)}};
   result["light"] = {{"direction", pointJson(settings.light.towardsLight)},
                      {"color", colorJson(settings.light.color)}};
+  result["frameRate"] = settings.timing.frameRate;
+  result["frameZeroTick"] = settings.timing.frameZeroTick;
   result["frame"] = settings.frame;
   result["filtering"] = settings.filtering;
   return result;

@@ -14,7 +14,9 @@ namespace zelkan::host {
 //   placement {"position": [x,y,z], "rotation": [x,y,z] degrees, "scale": [x,y,z]} of the node
 //   camera    {"position": [x,y,z], "target": [x,y,z], "up": [x,y,z], "fov": degrees}
 //   light     {"direction": [x,y,z] towards the light, "color": [r,g,b]}
-//   frame     number of frames (160 ticks each)
+//   frameRate frames a second, 1 to 4800 (time runs at 4800 ticks a second)
+//   frameZeroTick  whole number of ticks within +-1e9, the time of frame 0
+//   frame     the frame shown, a number
 //   filtering true | false
 RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in);
 

@@ -17,7 +17,11 @@ Matrix3 NodePlacement::transform() const {
   return m;
 }
 
-TimeValue RenderSettings::time() const { return TimeValue(std::lround(frame * kTicksPerFrame)); }
+TimeValue RenderSettings::time() const {
+  if (const std::optional<TimeValue> t = timing.tickOf(frame)) return *t;
+  return frame * timing.ticksPerFrame() + timing.frameZeroTick > 0 ? TimeValue(kMaxSceneTicks)
+                                                                   : TimeValue(-kMaxSceneTicks);
+}
 
 Scene::Scene() = default;
 Scene::~Scene() = default;

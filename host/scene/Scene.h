@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/render/RenderView.h"
+#include "host/scene/FrameTiming.h"
 #include "sdk/Interval.h"
 #include "sdk/Matrix3.h"
 
@@ -13,7 +14,7 @@ class Texmap;
 
 namespace zelkan::host {
 
-// Ticks per frame: scene files and the command line count time in frames.
+// Ticks per frame at the default frame rate.
 inline constexpr int kTicksPerFrame = 160;
 
 struct CameraSettings {
@@ -33,8 +34,8 @@ struct NodePlacement {
   Matrix3 transform() const;
 };
 
-// How a scene is shown: picture size, sample object and its node, camera, light, time and
-// whether maps filter.
+// How a scene is shown: picture size, sample object and its node, camera, light, time (a frame
+// and how frames map to ticks) and whether maps filter.
 struct RenderSettings {
   int width = 256, height = 256;
   std::string object = "sphere";
@@ -42,9 +43,12 @@ struct RenderSettings {
   NodePlacement placement;
   CameraSettings camera;
   DirectionalLight light{{-0.4f, -1.0f, 0.8f}, {1.0f, 1.0f, 1.0f}};
+  FrameTiming timing;
   double frame = 0.0;
   bool filtering = true;
 
+  // The time of frame; a frame beyond the times a scene may name (which loading refuses) is
+  // held at the nearest one.
   TimeValue time() const;
 };
 

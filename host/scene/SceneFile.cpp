@@ -81,7 +81,7 @@ Scene parseScene(const std::string& text, const std::string& file) {
     scene.render = readRenderSettings(document["render"], "$.render", in);
   }
   if (!document.contains("map")) in.fail("$", "a scene needs a \"map\"");
-  scene.setMap(readMapTree(document["map"], "$.map", in));
+  scene.setMap(readMapTree(document["map"], "$.map", in, scene.render.timing));
   return scene;
 }
 
@@ -94,7 +94,7 @@ Scene loadScene(const std::filesystem::path& path) {
 Json sceneJson(const Scene& scene) {
   Json document = Json::object();
   document["render"] = writeRenderSettings(scene.render);
-  document["map"] = writeMapTree(scene.map());
+  document["map"] = writeMapTree(scene.map(), scene.render.timing);
   return document;
 }
 

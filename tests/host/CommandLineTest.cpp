@@ -169,6 +169,24 @@ TEST_F(CommandLine, DescribeListsEveryParameterFromTheTables) {
       << noise.out;
 }
 
+// One line per parameter: the noise map's size and colour take keys, its mapping's list
+// choice step keys, its switches none.
+TEST_F(CommandLine, DescribeShowsWhichParametersTakeKeys) {
+  const RunResult r = run({"describe", "ZelkanNoise"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lineOf = [&](const std::string& name) {
+    const size_t start = r.out.find("\n  " + name + " ");
+    return start == std::string::npos
+               ? std::string()
+               : r.out.substr(start + 1, r.out.find('\n', start + 1) - start);
+  };
+  EXPECT_NE(lineOf("size").find("(takes keys)"), std::string::npos) << lineOf("size");
+  EXPECT_NE(lineOf("color1").find("(takes keys)"), std::string::npos) << lineOf("color1");
+  EXPECT_NE(lineOf("xyz_map").find("(takes step keys)"), std::string::npos) << lineOf("xyz_map");
+  EXPECT_EQ(lineOf("enableCurve").find("keys"), std::string::npos) << lineOf("enableCurve");
+  EXPECT_NE(r.out.find("{\"keys\": [[frame, value]"), std::string::npos) << r.out;
+}
+
 TEST_F(CommandLine, GalleryNamesItsScenesWithControlBytesEscaped) {
   std::filesystem::create_directory(dir / "examples");
   std::filesystem::copy_file(dir / "texels.png", dir / "examples" / "texels.png");

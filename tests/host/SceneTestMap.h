@@ -7,7 +7,8 @@
 #include "sdk/ShadeContext.h"
 #include "sdk/Texmap.h"
 
-// A map class with a parameter of every kind a scene file sets, two blocks sharing one name
+// A map class with a parameter of every kind a scene file sets (the main block's numbers,
+// colours, points and their lists animatable), two blocks sharing one name
 // and a curve control of two curves over x 0..1, registered with the class factory. Its colour is
 // its child's when it has one, else tint * size / 100, opaque.
 class SceneTestMap : public Texmap {
@@ -89,21 +90,22 @@ class SceneTestMapClassDesc : public ClassDesc2 {
 
 inline ClassDesc2* SceneTestMap::Descriptor() {
   using T = ParamType;
+  constexpr uint32_t A = PARAM_ANIMATABLE;
   static SceneTestMapClassDesc desc;
   // clang-format off
   static ParamBlockDesc2 main({.id = 0, .name = "main", .ref = 0, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
-      {.id = kSize,    .name = "size",    .type = T::Float, .def = 25.0f, .range = {0, 100}},
-      {.id = kCount,   .name = "count",   .type = T::Int,   .def = 3, .range = {1, 10}},
-      {.id = kEnabled, .name = "enabled", .type = T::Bool,  .def = true},
-      {.id = kTint,    .name = "tint",    .type = T::Color, .def = Color(1.0f, 0.5f, 0.0f)},
-      {.id = kFill,    .name = "fill",    .type = T::ColorAlpha, .def = AColor(0.0f, 0.0f, 1.0f, 1.0f)},
-      {.id = kOffset,  .name = "offset",  .type = T::Point3},
+      {.id = kSize,    .name = "size",    .type = T::Float, .flags = A, .def = 25.0f, .range = {0, 100}},
+      {.id = kCount,   .name = "count",   .type = T::Int,   .flags = A, .def = 3, .range = {1, 10}},
+      {.id = kEnabled, .name = "enabled", .type = T::Bool,  .flags = A, .def = true},
+      {.id = kTint,    .name = "tint",    .type = T::Color, .flags = A, .def = Color(1.0f, 0.5f, 0.0f)},
+      {.id = kFill,    .name = "fill",    .type = T::ColorAlpha, .flags = A, .def = AColor(0.0f, 0.0f, 1.0f, 1.0f)},
+      {.id = kOffset,  .name = "offset",  .type = T::Point3, .flags = A},
       {.id = kLabel,   .name = "label",   .type = T::String, .def = "none"},
       {.id = kChild,   .name = "child",   .type = T::Map},
-      {.id = kWeights, .name = "weights", .type = T::FloatList, .flags = PARAM_VARIABLE_SIZE, .listSize = 2, .def = 0.5f},
-      {.id = kKind,    .name = "kind",    .type = T::Int, .def = 0, .range = {0, 2}, .ui = ComboBox(1001)},
+      {.id = kWeights, .name = "weights", .type = T::FloatList, .flags = A | PARAM_VARIABLE_SIZE, .listSize = 2, .def = 0.5f},
+      {.id = kKind,    .name = "kind",    .type = T::Int, .flags = A, .def = 0, .range = {0, 2}, .ui = ComboBox(1001)},
       {.id = kTarget,  .name = "target",  .type = T::Node},
-      {.id = kPalette, .name = "palette", .type = T::ColorAlphaList, .listSize = 2},
+      {.id = kPalette, .name = "palette", .type = T::ColorAlphaList, .flags = A, .listSize = 2},
       {.id = kLayers,  .name = "layers",  .type = T::MapList, .flags = PARAM_VARIABLE_SIZE},
   });
   static ParamBlockDesc2 extra({.id = 1, .name = "extra", .ref = 1, .flags = BLOCK_AUTO_CONSTRUCT}, &desc, {
