@@ -44,8 +44,8 @@ void EditCommand::run(const CommandContext& context) const {
   while (!stopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server.stop();
   serving.join();
-  clearStopRequest();
-  if (!context.quiet) context.err << "zelkan: the editor stopped" << std::endl;
+  // Stopped by a signal, as any command is: the exit status tells which.
+  throw Interrupted();
 }
 
 }  // namespace zelkan::host
