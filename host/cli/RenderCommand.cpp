@@ -2,6 +2,8 @@
 
 #include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
+#include "host/cli/FrameSequence.h"
+#include "host/cli/RenderPart.h"
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
 #include "host/image/ImageFiles.h"
@@ -11,12 +13,6 @@
 
 namespace zelkan::host {
 namespace {
-
-std::string framesWrittenBefore(int first, int failed) {
-  if (failed - 1 == first) return "frame " + std::to_string(first) + " before it was written";
-  return "frames " + std::to_string(first) + " to " + std::to_string(failed - 1) +
-         " before it were written";
-}
 
 // --save: the scene as rendered, written once every picture is, so that a failed or stopped
 // render leaves none.
@@ -33,13 +29,16 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--object", object, "Sample object, overriding the scene's")
       ->check(CLI::IsMember(sampleObjectNames()));
   sub->add_option("--size", size, "Picture size WxH, overriding the scene's");
-  timeOption = sub->add_option("--time", time, "Frame to render (160 ticks each)");
-  sub->add_option("--frames", frames, "Frames A..B, one numbered file each")->excludes(timeOption);
+  timeOption = sub->add_option("--time", time, "Frame to render, at the scene's frame rate");
+  sub->add_option("--frames", frames,
+                  "Frames A..B, one numbered file each; a frame like the one before is copied")
+      ->excludes(timeOption);
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
   addDepthOption(*sub, depth);
   sub->add_option("--save", saveTo,
                   "Also write the loaded scene to this file, once the render has succeeded");
+  part.addTo(*sub);
 }
 
 void RenderCommand::run(const CommandContext& context) const {
@@ -60,28 +59,22 @@ void RenderCommand::run(const CommandContext& context) const {
     loaded.render.width = picture.width;
     loaded.render.height = picture.height;
   }
-  if (timed) loaded.render.frame = frame;
+  if (timed) {
+    frameTime(loaded.render.timing, frame, "--time");
+    loaded.render.frame = frame;
+  }
 
   const Aov selected = *aovFromName(aov);
   const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
   if (!sequence) {
-    const Image image =
-        renderScene(loaded, loaded.render.time(), selected, context.tileOptions("rendering"));
-    writeImage(image, output, pngDepth);
+    renderToFile(loaded, loaded.render.time(), selected, context.tileOptions("rendering"), part,
+                 output, pngDepth);
     saveWhenAsked(loaded, saveTo);
     return;
   }
-  // Each frame's file is whole or absent: a failure keeps the frames finished before it.
-  for (int f = range.first; f <= range.last; ++f) {
-    const Image image =
-        renderScene(loaded, f * kTicksPerFrame, selected, context.tileOptions("rendering"));
-    try {
-      writeImage(image, frameFileName(output, f), pngDepth);
-    } catch (const InputError& e) {
-      if (f == range.first) throw;
-      throw InputError(e.file(), e.place(), e.rule() + "; " + framesWrittenBefore(range.first, f));
-    }
-  }
+  writeFrameSequence(loaded, range, output, [&](TimeValue t, const std::filesystem::path& file) {
+    renderToFile(loaded, t, selected, context.tileOptions("rendering"), part, file, pngDepth);
+  });
   saveWhenAsked(loaded, saveTo);
 }
 
