@@ -1,5 +1,7 @@
 #include "resources/CurveDialog.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -13,3 +15,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kCurveDialogLayout{104, 217, 148, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredCurveDialogLayout(kCurveDialogLayout);
+
+}  // namespace

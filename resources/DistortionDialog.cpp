@@ -1,5 +1,7 @@
 #include "resources/DistortionDialog.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -23,3 +25,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kDistortionParamsDialog{106, 217, 79, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredDistortionParamsDialog(kDistortionParamsDialog);
+
+}  // namespace

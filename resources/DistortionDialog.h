@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The distortion map's "Parameters" rollout (dialog 106).
 extern const DialogLayout kDistortionParamsDialog;

@@ -1,5 +1,7 @@
 #include "resources/GradientDialog.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -81,3 +83,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kGradientParamsDialog{109, 217, 308, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredGradientParamsDialog(kGradientParamsDialog);
+
+}  // namespace

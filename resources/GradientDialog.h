@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The gradient map's "Parameters" rollout (dialog 109), with the key editor control 1040 of
 // window class "CustGradient".

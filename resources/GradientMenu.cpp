@@ -1,5 +1,7 @@
 #include "resources/GradientMenu.h"
 
+#include "sdk/MenuTemplates.h"
+
 namespace {
 
 constexpr MenuEntry kReset[] = {
@@ -24,3 +26,10 @@ constexpr MenuEntry kPopups[] = {
 }  // namespace
 
 const MenuTemplate kGradientMenu{kGradientMenuId, kPopups};
+
+namespace {
+
+// Findable by menu id from the moment the library holding it is loaded.
+const MenuTemplateRegistration registeredGradientMenu(kGradientMenu);
+
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/MenuTemplate.h"
+#include "sdk/MenuTemplate.h"
 
 // The key editor control's pop-up menu (resource 169): one pop-up "menu" with the key
 // commands, a "Reset" sub-menu and a "Help" sub-menu.

@@ -1,5 +1,7 @@
 #include "resources/MappingDialog.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -89,3 +91,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kMappingDialogLayout{112, 217, 166, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredMappingDialogLayout(kMappingDialogLayout);
+
+}  // namespace

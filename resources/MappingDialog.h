@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The "Mapping" rollout of the coordinate block (dialog 112).
 extern const DialogLayout kMappingDialogLayout;

@@ -1,5 +1,7 @@
 #include "resources/NoiseDialogs.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -106,3 +108,11 @@ constexpr DialogControl kMapParamsControls[] = {
 
 const DialogLayout kNoiseParamsDialog{101, 217, 276, kParamsControls};
 const DialogLayout kNoiseMapParamsDialog{108, 217, 202, kMapParamsControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding them is loaded.
+const DialogLayoutRegistration registeredNoiseParamsDialog(kNoiseParamsDialog);
+const DialogLayoutRegistration registeredNoiseMapParamsDialog(kNoiseMapParamsDialog);
+
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The noise map's "Parameters" rollout (dialog 101) and its "Map parameters" rollout
 // (dialog 108).

@@ -1,5 +1,7 @@
 #include "resources/TileDialogs.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -134,3 +136,11 @@ constexpr DialogControl kMapParamsControls[] = {
 
 const DialogLayout kTileParamsDialog{103, 217, 407, kParamsControls};
 const DialogLayout kTileMapParamsDialog{107, 217, 27, kMapParamsControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding them is loaded.
+const DialogLayoutRegistration registeredTileParamsDialog(kTileParamsDialog);
+const DialogLayoutRegistration registeredTileMapParamsDialog(kTileMapParamsDialog);
+
+}  // namespace

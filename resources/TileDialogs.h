@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The tile map's "Parameters" rollout (dialog 103) and its "Map parameters" rollout
 // (dialog 107).

@@ -1,5 +1,7 @@
 #include "resources/VarionDialog.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -61,3 +63,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kVarionParamsDialog{114, 217, 196, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredVarionParamsDialog(kVarionParamsDialog);
+
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The multi-texture map's "Parameters" rollout (dialog 114).
 extern const DialogLayout kVarionParamsDialog;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The standalone multi-texture library's "Parameters" rollout (dialog 101): the controls of the
 // multi-texture map's dialog 114, with the seed spinner at 1508/1509. The library registers it

@@ -1,5 +1,7 @@
 #include "resources/WoodDialogs.h"
 
+#include "sdk/DialogLayouts.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -119,3 +121,11 @@ constexpr DialogControl kMapParamsControls[] = {
 
 const DialogLayout kWoodParamsDialog{102, 217, 314, kParamsControls};
 const DialogLayout kWoodMapParamsDialog{105, 217, 200, kMapParamsControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding them is loaded.
+const DialogLayoutRegistration registeredWoodParamsDialog(kWoodParamsDialog);
+const DialogLayoutRegistration registeredWoodMapParamsDialog(kWoodMapParamsDialog);
+
+}  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The wood map's "Parameters" rollout (dialog 102) and its "Map parameters" rollout
 // (dialog 105).

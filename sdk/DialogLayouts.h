@@ -2,13 +2,15 @@
 
 #include <span>
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
+#include "sdk/ResourceList.h"
 #include "sdk/WinTypes.h"
 
-// The dialog layouts the plug-ins ship, found by dialog id, and layouts added for a while
-// (by a test or a host) that are found first while their registration lives. A library may
-// also have layouts of its own, found by its module handle: those of one module never replace
-// the dialogs of another, even under the same id.
+// The host's dialog loader. It finds dialog layouts by dialog id among the module-less layouts
+// that resource data registers (the plug-ins' dialogs register themselves when their library is
+// loaded; a test or a host adds layouts for a while), and among the layouts a library has as
+// its own, found by its module handle: those of one module never replace the dialogs of
+// another, even under the same id.
 
 // The layout of dialogId: module's own layout when it has one, else the module-less one;
 // nullptr when there is none.
@@ -21,14 +23,8 @@ const DialogLayout* findDialogLayout(int dialogId);
 void RegisterModuleDialogs(HINSTANCE module, std::span<const DialogLayout* const> layouts);
 void UnregisterModuleDialogs(HINSTANCE module);
 
-// Makes a layout findable for the lifetime of this object. The layout must outlive it.
-class DialogLayoutRegistration {
- public:
-  explicit DialogLayoutRegistration(const DialogLayout& layout);
-  ~DialogLayoutRegistration();
-  DialogLayoutRegistration(const DialogLayoutRegistration&) = delete;
-  DialogLayoutRegistration& operator=(const DialogLayoutRegistration&) = delete;
+// The module-less layouts, the one registered last found first.
+ResourceList<DialogLayout>& ModuleLessDialogLayouts();
 
- private:
-  const DialogLayout* layout_;
-};
+// Makes a layout a module-less one for the lifetime of this object. The layout must outlive it.
+using DialogLayoutRegistration = ResourceRegistration<DialogLayout, &ModuleLessDialogLayouts>;

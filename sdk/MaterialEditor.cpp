@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/Texmap.h"
 
 MaterialEditor::MaterialEditor()

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "resources/MenuTemplates.h"
+#include "sdk/MenuTemplates.h"
 #include "sdk/Window.h"
 
 namespace {

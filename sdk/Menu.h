@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/MenuTemplate.h"
+#include "sdk/MenuTemplate.h"
 #include "sdk/WinTypes.h"
 
-// Menus of the headless window model, built from menu resources (resources/MenuTemplate.h).
+// Menus of the headless window model, built from menu resources (sdk/MenuTemplate.h).
 // A pop-up menu is answered by whoever the host installs: the standalone host a real chooser,
 // a test a scripted one. With nothing installed every pop-up menu is dismissed.
 
@@ -36,7 +36,8 @@ class Menu {
 };
 using HMENU = Menu*;
 
-// The menu resource menuId of the shipped resources, or nullptr when there is none.
+// The menu resource menuId among the registered menus (sdk/MenuTemplates.h), or nullptr when
+// there is none.
 HMENU LoadMenuA(HINSTANCE instance, int menuId);
 HMENU LoadMenuIndirectA(const MenuTemplate* menu);
 // Frees a loaded menu with its pop-ups; FALSE for a pop-up of another menu.

@@ -4,10 +4,10 @@
 #include <limits>
 #include <utility>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/Controls.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/Node.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/Texmap.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 class ParamBlockDesc2;
 

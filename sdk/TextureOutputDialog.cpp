@@ -1,4 +1,6 @@
-#include "resources/TextureOutputDialog.h"
+#include "sdk/TextureOutputDialog.h"
+
+#include "sdk/DialogLayouts.h"
 
 namespace {
 
@@ -25,3 +27,10 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogLayout kTextureOutputDialog{9100, 217, 70, kControls};
+
+namespace {
+
+// Findable by dialog id from the moment the library holding it is loaded.
+const DialogLayoutRegistration registeredTextureOutputDialog(kTextureOutputDialog);
+
+}  // namespace

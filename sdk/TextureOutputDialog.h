@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 
 // The host's "Output" rollout of a texture map's output object.
 extern const DialogLayout kTextureOutputDialog;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogLayout.h"
+#include "sdk/DialogLayout.h"
 #include "sdk/PixelBuffer.h"
 #include "sdk/WinTypes.h"
 #include "sdk/WindowMessages.h"
@@ -138,7 +138,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 HWND CreateDialogFromLayout(const DialogLayout& layout, HWND parent, DialogHandler handler,
                             LPARAM initParam);
 // Builds the dialog with this id from instance's own layouts or else the module-less ones
-// (resources/DialogLayouts.h); nullptr when no layout has that id.
+// (sdk/DialogLayouts.h); nullptr when no layout has that id.
 HWND CreateDialogParamA(HINSTANCE instance, int dialogId, HWND parent, DLGPROC procedure,
                         LPARAM initParam);
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/DialogLayouts.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/Window.h"
 
 // Making windows: dialogs from their layouts, and windows of registered classes.

@@ -1,6 +1,6 @@
 #include "host/bitmap/BitmapRollouts.h"
 
-#include "resources/DialogLayouts.h"
+#include "sdk/DialogLayouts.h"
 
 namespace zelkan::host {
 namespace {

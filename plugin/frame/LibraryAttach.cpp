@@ -3,7 +3,7 @@
 #include "maps/LibraryModule.h"
 #include "plugin/frame/LibraryDefinition.h"
 #include "plugin/frame/LibraryStrings.h"
-#include "resources/DialogLayouts.h"
+#include "sdk/DialogLayouts.h"
 
 BOOL LibraryAttach(HINSTANCE module, AttachReason reason) {
   switch (reason) {

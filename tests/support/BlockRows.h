@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/DialogLayout.h"
 #include "sdk/Color.h"
+#include "sdk/DialogLayout.h"
 #include "sdk/ParamBlock2.h"
 
 // A row of a map's block table as the test writes it down: -1 marks what a row has not. Colour

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogLayouts.h"
 #include "resources/DistortionDialog.h"
 #include "sdk/Controls.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/ParamMap2.h"
 #include "sdk/RolloutLayoutCheck.h"

@@ -5,10 +5,10 @@
 
 #include "maps/noise/NoiseParams.h"
 #include "maps/noise/ZelkanNoiseClassDesc.h"
-#include "resources/DialogLayouts.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
 #include "resources/NoiseStrings.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/noise/NoiseFixture.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "maps/varion/VarionBlocks.h"
-#include "resources/DialogLayouts.h"
 #include "resources/VarionDialog.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/varion/VarionFixture.h"
 

@@ -7,11 +7,11 @@
 
 #include "maps/wood/WoodIds.h"
 #include "maps/wood/ZelkanWoodClassDesc.h"
-#include "resources/DialogLayouts.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
 #include "resources/NoiseStrings.h"
 #include "resources/WoodStrings.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/wood/WoodFixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/Controls.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/UserActions.h"
 #include "tests/sdk/ui/TestMap.h"

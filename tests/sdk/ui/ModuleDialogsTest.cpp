@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "resources/DialogLayouts.h"
 #include "resources/NoiseDialogs.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/ParamMap2.h"
 #include "sdk/Reference.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/Controls.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/Node.h"
 #include "sdk/ParamMap2.h"

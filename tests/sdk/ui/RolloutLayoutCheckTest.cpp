@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/ClassDesc.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "sdk/TextureOutput.h"

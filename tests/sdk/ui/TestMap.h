@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogLayout.h"
 #include "sdk/ClassDesc.h"
+#include "sdk/DialogLayout.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ParamMap2.h"
 #include "sdk/Texmap.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogLayouts.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/UserActions.h"
 #include "sdk/Window.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/DialogLayouts.h"
 #include "sdk/CoreInterface.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/Reference.h"
 #include "tests/shading/frame/FrameTestMap.h"
 #include "tests/support/TestShadeContext.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "resources/DialogLayout.h"
-#include "resources/DialogLayouts.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
 #include "sdk/ClassDesc.h"
+#include "sdk/DialogLayout.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"
 #include "sdk/StringTable.h"

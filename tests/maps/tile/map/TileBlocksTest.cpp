@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/DialogLayouts.h"
+#include "sdk/DialogLayouts.h"
 #include "sdk/RolloutLayoutCheck.h"
 #include "tests/maps/tile/map/TileMapFixture.h"
 #include "tests/support/BlockRows.h"
