@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/cli/FrameSequence.h"
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
 #include "host/core/PrintableText.h"
 #include "host/gallery/ContactSheet.h"
+#include "host/gallery/FrameStrip.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/SceneRender.h"
 #include "host/scene/SceneFile.h"
@@ -32,6 +34,15 @@ std::vector<std::filesystem::path> sceneFiles(const std::filesystem::path& direc
   return scenes;
 }
 
+// The frames of a strip of scene, each time checked.
+std::vector<StripFrame> stripFrames(const Scene& scene, const FrameRange& range, int step) {
+  std::vector<StripFrame> frames;
+  for (int f = range.first; f <= range.last; f += step) {
+    frames.push_back({f, frameTime(scene.render.timing, f, "--frames")});
+  }
+  return frames;
+}
+
 }  // namespace
 
 void GalleryCommand::addTo(CLI::App& app, CLI::App*& sub) {
@@ -40,16 +51,28 @@ void GalleryCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--examples", examples, "Directory of example scenes")
       ->default_str(ZELKAN_EXAMPLES_DIR);
   sub->add_option("--size", size, "Size of each picture, WxH")->capture_default_str();
+  CLI::Option* framesOption =
+      sub->add_option("--frames", frames, "Frames A..B: a strip of frames for each scene");
+  sub->add_option("--step", step, "With --frames, every N-th frame")
+      ->check(CLI::Range(1, 1000000))
+      ->needs(framesOption)
+      ->capture_default_str();
 }
 
 void GalleryCommand::run(const CommandContext& context) const {
   const ImageSize cell = parseImageSize(size, "--size", false);
+  const bool strips = !frames.empty();
+  const FrameRange range = strips ? parseFrameRange(frames, "--frames") : FrameRange();
   const std::vector<std::filesystem::path> scenes =
       sceneFiles(examples.empty() ? std::filesystem::path(ZELKAN_EXAMPLES_DIR)
                                   : std::filesystem::path(examples));
   // Every scene is read before anything is written: a bad one leaves no pictures behind.
   std::vector<Scene> loaded;
-  for (const std::filesystem::path& path : scenes) loaded.push_back(loadScene(path));
+  std::vector<std::vector<StripFrame>> frameLists;
+  for (const std::filesystem::path& path : scenes) {
+    loaded.push_back(loadScene(path));
+    if (strips) frameLists.push_back(stripFrames(loaded.back(), range, step));
+  }
   std::error_code error;
   std::filesystem::create_directories(out, error);
   if (!std::filesystem::is_directory(out, error)) {
@@ -62,15 +85,16 @@ void GalleryCommand::run(const CommandContext& context) const {
     Scene& scene = loaded[i];
     scene.render.width = cell.width;
     scene.render.height = cell.height;
-    Image image =
-        renderScene(scene, scene.render.time(), Aov::Color, context.tileOptions("gallery"));
+    Image image = strips ? frameStrip(scene, frameLists[i], font, context.tileOptions("gallery"))
+                         : renderScene(scene, scene.render.time(), Aov::Color,
+                                       context.tileOptions("gallery"));
     const std::string name = path.stem().string();
     writeImage(image, std::filesystem::path(out) / (name + ".png"), PngDepth::Eight);
     if (!context.quiet) context.out << "rendered " << printableText(name) << "\n";
     pictures.push_back({name, std::move(image)});
   }
   const std::filesystem::path sheet = std::filesystem::path(out) / "gallery.png";
-  writeImage(contactSheet(pictures, font), sheet, PngDepth::Eight);
+  writeImage(contactSheet(pictures, font, strips ? 1 : 0), sheet, PngDepth::Eight);
   context.out << "wrote " << printableText(sheet.string()) << "\n";
 }
 

@@ -15,9 +15,10 @@ constexpr Rgba kCaptionColor{0.92f, 0.92f, 0.92f, 1.0f};
 
 }  // namespace
 
-Image contactSheet(const std::vector<CaptionedImage>& entries, const CaptionFont& font) {
+Image contactSheet(const std::vector<CaptionedImage>& entries, const CaptionFont& font,
+                   int columns) {
   const int count = std::max<int>(1, int(entries.size()));
-  const int columns = int(std::ceil(std::sqrt(double(count))));
+  if (columns < 1) columns = int(std::ceil(std::sqrt(double(count))));
   const int rows = (count + columns - 1) / columns;
   int cellWidth = 1, cellHeight = 1;
   for (const CaptionedImage& e : entries) {

@@ -221,4 +221,44 @@ TEST_F(CommandLine, GalleryRendersEveryExampleAndACaptionedSheet) {
   EXPECT_GT(light, 10);
 }
 
+// Cells are 20 x 10 pictures with a caption band of 26 under each and margins of 8: a strip of
+// frames 0, 2 and 4 is 8 + 3 x 28 wide and 8 + 10 + 26 + 8 high, and the sheet holds the two
+// strips one above the other, each with its own caption band.
+TEST_F(CommandLine, GalleryWithFramesWritesAStripOfFramesPerSceneAndASheetOfStrips) {
+  std::filesystem::create_directory(dir / "examples");
+  std::filesystem::copy_file(dir / "texels.png", dir / "examples" / "texels.png");
+  dir.writeFile("examples/still.json", kBitmapOnPlane);
+  dir.writeFile("examples/growing.json", R"({"render": {"object": "plane"},
+    "map": {"class": "ZelkanNoise", "blocks": {"params": {"size": {"keys": [[0, 0.1], [4, 1]]}}}}})");
+  const RunResult r =
+      run({"--quiet", "gallery", "--out", (dir / "out").string(), "--examples",
+           (dir / "examples").string(), "--size", "20x10", "--frames", "0..4", "--step", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto cell = [](const Image& strip, int k) {
+    std::vector<float> pixels;
+    for (int y = 8; y < 8 + 10; ++y) {
+      for (int x = 8 + 28 * k; x < 8 + 28 * k + 20; ++x) pixels.push_back(strip.at(x, y).r);
+    }
+    return pixels;
+  };
+  const Image still = zelkan::host::readImage(dir / "out" / "still.png");
+  const Image growing = zelkan::host::readImage(dir / "out" / "growing.png");
+  for (const Image* strip : {&still, &growing}) {
+    EXPECT_EQ(strip->width(), 8 + 3 * 28);
+    EXPECT_EQ(strip->height(), 8 + 10 + 26 + 8);
+  }
+  EXPECT_EQ(cell(still, 0), cell(still, 2));
+  EXPECT_NE(cell(growing, 0), cell(growing, 1));
+  EXPECT_NE(cell(growing, 1), cell(growing, 2));
+  const Image sheet = zelkan::host::readImage(dir / "out" / "gallery.png");
+  EXPECT_EQ(sheet.width(), 8 + still.width() + 8);
+  EXPECT_EQ(sheet.height(), 8 + 2 * (still.height() + 26 + 8));
+}
+
+TEST_F(CommandLine, GalleryStepNeedsFrames) {
+  const RunResult r = run({"gallery", "--out", (dir / "out").string(), "--step", "2"});
+  EXPECT_NE(r.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+}
+
 }  // namespace
