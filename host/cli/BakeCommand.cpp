@@ -1,9 +1,10 @@
 #include "host/cli/BakeCommand.h"
 
+#include "host/cli/BakeOutput.h"
+#include "host/cli/BakeSize.h"
 #include "host/cli/DepthOption.h"
-#include "host/cli/SizeArgument.h"
 #include "host/image/ImageFiles.h"
-#include "host/render/SceneRender.h"
+#include "host/render/BandedBake.h"
 #include "host/scene/SceneFile.h"
 
 namespace zelkan::host {
@@ -18,11 +19,13 @@ void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
   addDepthOption(*sub, depth);
+  part.addTo(*sub);
 }
 
 void BakeCommand::run(const CommandContext& context) const {
   checkOutputPath(output);
-  const ImageSize s = parseImageSize(size, "--size", true);
+  const ImageSize s = parseBakeSize(size, outputFormatFor(output));
+  BakeTarget target = bakeTargetFor(output, depth, s, part.rectOf(s));
   Scene loaded = loadScene(scene);
   BakeSettings settings;
   settings.width = s.width;
@@ -33,8 +36,8 @@ void BakeCommand::run(const CommandContext& context) const {
                       : loaded.render.time();
   settings.aov = *aovFromName(aov);
   settings.seamless = seamless;
-  const Image image = bakeScene(loaded, settings, context.tileOptions("baking"));
-  writeImage(image, output, depth == 16 ? PngDepth::Sixteen : PngDepth::Eight);
+  if (part.given()) target.part.fingerprint = bakeFingerprint(loaded, settings, target);
+  bakeToFile(loaded, settings, context.tileOptions("baking"), target);
 }
 
 }  // namespace zelkan::host

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "host/cli/CommandContext.h"
+#include "host/cli/RegionArgument.h"
 
 namespace zelkan::host {
 
 // zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F] [--aov NAME] [--depth 8|16]
+//                         [--region X,Y,W,H | --tile K/N]
 struct BakeCommand {
   std::string scene, output, size = "256", aov = "color";
   double time = 0.0;
   int depth = 8;
   bool seamless = false;
   CLI::Option* timeOption = nullptr;
+  PartOptions part;
 
   void addTo(CLI::App& app, CLI::App*& sub);
   void run(const CommandContext& context) const;

@@ -12,6 +12,7 @@
 #include "host/cli/EditCommand.h"
 #include "host/cli/GalleryCommand.h"
 #include "host/cli/KeysCommand.h"
+#include "host/cli/MergeCommand.h"
 #include "host/cli/RenderCommand.h"
 #include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
@@ -60,8 +61,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   SaveCommand save;
   KeysCommand keys;
   EditCommand edit;
+  MergeCommand merge;
   CLI::App *renderApp = nullptr, *bakeApp = nullptr, *galleryApp = nullptr, *describeApp = nullptr,
-           *saveApp = nullptr, *keysApp = nullptr, *editApp = nullptr;
+           *saveApp = nullptr, *keysApp = nullptr, *editApp = nullptr, *mergeApp = nullptr;
   render.addTo(app, renderApp);
   bake.addTo(app, bakeApp);
   gallery.addTo(app, galleryApp);
@@ -69,6 +71,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   save.addTo(app, saveApp);
   keys.addTo(app, keysApp);
   edit.addTo(app, editApp);
+  merge.addTo(app, mergeApp);
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -93,6 +96,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (saveApp->parsed()) save.run(context);
     if (keysApp->parsed()) keys.run(context);
     if (editApp->parsed()) edit.run(context);
+    if (mergeApp->parsed()) merge.run(context);
   } catch (const InputError& e) {
     err << "zelkan: error: " << e.what() << "\n";
     return kFailure;

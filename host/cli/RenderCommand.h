@@ -4,16 +4,19 @@
 #include <string>
 
 #include "host/cli/CommandContext.h"
+#include "host/cli/RegionArgument.h"
 
 namespace zelkan::host {
 
 // zelkan render SCENE -o OUT [--object NAME] [--size WxH] [--time F | --frames A..B]
 //                            [--aov NAME] [--depth 8|16] [--save SCENE]
+//                            [--region X,Y,W,H | --tile K/N]
 struct RenderCommand {
   std::string scene, output, object, size, frames, aov = "color", saveTo;
   double time = 0.0;
   int depth = 8;
   CLI::Option* timeOption = nullptr;
+  PartOptions part;
 
   void addTo(CLI::App& app, CLI::App*& sub);
   void run(const CommandContext& context) const;

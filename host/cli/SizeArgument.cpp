@@ -22,7 +22,18 @@ std::optional<long long> wholeNumber(std::string_view text) {
 
 }  // namespace
 
+SizeLimit inMemorySizeLimit() {
+  return {kMaxImageSide, kMaxImagePixels,
+          "at most " + std::to_string(kMaxImageSide) + " per side and " +
+              std::to_string(kMaxImagePixels) + " pixels"};
+}
+
 ImageSize parseImageSize(const std::string& text, const std::string& what, bool squareAllowed) {
+  return parseImageSize(text, what, squareAllowed, inMemorySizeLimit());
+}
+
+ImageSize parseImageSize(const std::string& text, const std::string& what, bool squareAllowed,
+                         const SizeLimit& limit) {
   const std::string form = squareAllowed ? "WxH or N" : "WxH";
   const size_t cross = text.find('x');
   std::optional<long long> width, height;
@@ -38,10 +49,8 @@ ImageSize parseImageSize(const std::string& text, const std::string& what, bool 
   if (*width < 1 || *height < 1) {
     throw InputError("", what, "'" + text + "': width and height must be at least 1");
   }
-  if (!isAcceptedImageSize(*width, *height)) {
-    throw InputError("", what,
-                     "'" + text + "' is too large: at most " + std::to_string(kMaxImageSide) +
-                         " per side and " + std::to_string(kMaxImagePixels) + " pixels");
+  if (*width > limit.maxSide || *height > limit.maxSide || *width > limit.maxPixels / *height) {
+    throw InputError("", what, "'" + text + "' is too large: " + limit.rule);
   }
   return {int(*width), int(*height)};
 }

@@ -12,9 +12,9 @@ bool isAcceptedImageSize(long long width, long long height) {
 }
 
 Image::Image(int width, int height, Unset) : width_(width), height_(height) {
-  if (!isAcceptedImageSize(width, height)) {
+  if (width < 1 || height < 1 || (long long)width * height > kMaxImagePixels) {
     throw std::length_error("image size " + std::to_string(width) + "x" + std::to_string(height) +
-                            " is outside 1..16384 per side and 2^26 pixels in all");
+                            ": a side must be at least 1 and the picture at most 2^26 pixels");
   }
   pixels_.resize(size_t(width) * size_t(height));
 }

@@ -8,8 +8,9 @@
 
 namespace zelkan::host {
 
-// Largest image the host makes or reads: a side of at most 16384 pixels and at most 2^26 pixels
-// (1 GiB of float RGBA), checked before anything is allocated.
+// Largest image the host reads or renders whole: a side of at most 16384 pixels and at most 2^26
+// pixels (1 GiB of float RGBA), checked before anything is allocated. An Image in memory holds
+// at most kMaxImagePixels, of any shape: a band of a larger bake is wider than kMaxImageSide.
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr long long kMaxImagePixels = 1LL << 26;
 
@@ -52,7 +53,7 @@ class Image {
   // Pixels left unset, for a writer that sets every one of them.
   struct Unset {};
 
-  // Transparent black. Throws std::length_error for a size outside the accepted range.
+  // Transparent black. Throws std::length_error for a side below 1 or more than kMaxImagePixels.
   Image(int width, int height);
   Image(int width, int height, Unset);
 

@@ -11,6 +11,7 @@
 #include "host/core/RegularFile.h"
 #include "host/image/ExrFile.h"
 #include "host/image/JpegFile.h"
+#include "host/image/PictureWriter.h"
 
 namespace zelkan::host {
 namespace {
@@ -33,26 +34,43 @@ OutputFormat outputFormatFor(const std::filesystem::path& path) {
 }
 
 void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth) {
-  if (outputFormatFor(path) == OutputFormat::Exr) {
-    writeExr(image, path);
-  } else {
-    writePng(image, path, depth);
+  writeImage(image, path, depth, PicturePart::whole(image.width(), image.height()));
+}
+
+void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth,
+                const PicturePart& part) {
+  PictureWriter writer(path, part, depth);
+  writer.write(image);
+  writer.commit();
+}
+
+ImageKind imageKindOf(FILE* stream) {
+  std::array<unsigned char, 8> head{};
+  const size_t got = std::fread(head.data(), 1, head.size(), stream);
+  std::rewind(stream);
+  const std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (got == 8 && head == pngSignature) return ImageKind::Png;
+  if (got >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 && head[3] == 0x01) {
+    return ImageKind::Exr;
   }
+  if (got >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) return ImageKind::Jpeg;
+  return ImageKind::Unknown;
 }
 
 Image readImage(const std::filesystem::path& path, const ImageAdmission& admit) {
   const RegularFile file(path, "an image file");
   const ImageSource source{file.stream(), file.size(), path.string(), admit};
-  std::array<unsigned char, 8> head{};
-  const size_t got = std::fread(head.data(), 1, head.size(), source.stream);
-  std::rewind(source.stream);
   try {
-    const std::array<unsigned char, 8> pngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (got == 8 && head == pngSignature) return readPng(source);
-    if (got >= 4 && head[0] == 0x76 && head[1] == 0x2f && head[2] == 0x31 && head[3] == 0x01) {
-      return readExr(source);
+    switch (imageKindOf(source.stream)) {
+      case ImageKind::Png:
+        return readPng(source);
+      case ImageKind::Exr:
+        return readExr(source);
+      case ImageKind::Jpeg:
+        return readJpeg(source);
+      case ImageKind::Unknown:
+        break;
     }
-    if (got >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) return readJpeg(source);
   } catch (const std::bad_alloc&) {
     throw InputError(source.name, "", "not enough memory to read the picture");
   }

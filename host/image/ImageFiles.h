@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 
 #include "host/image/Image.h"
 #include "host/image/ImageSource.h"
+#include "host/image/PicturePart.h"
 #include "host/image/PngFile.h"
 
 namespace zelkan::host {
@@ -16,6 +18,14 @@ OutputFormat outputFormatFor(const std::filesystem::path& path);
 
 // Writes by the extension: PNG at the given depth, or float EXR.
 void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth);
+// The same for image as that part of a picture, its place recorded in the file.
+void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth,
+                const PicturePart& part);
+
+enum class ImageKind { Png, Exr, Jpeg, Unknown };
+
+// What an image file is, told by its first bytes; the stream is left at its start.
+ImageKind imageKindOf(FILE* stream);
 
 // Reads a PNG, JPEG or EXR file, told apart by its first bytes, not its name. Only a regular
 // file is opened (see RegularFile); a picture the admission refuses is refused before it is

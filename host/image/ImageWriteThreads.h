@@ -8,4 +8,9 @@ namespace zelkan::host {
 void setImageWriteThreads(int threads);
 int imageWriteThreads();
 
+// Threads an EXR writer of rows width pixels wide compresses with: imageWriteThreads(), or
+// fewer when the buffers OpenEXR keeps for them would take more than kExrBufferBytes.
+int exrWriteThreads(long long width);
+inline constexpr long long kExrBufferBytes = 192LL << 20;
+
 }  // namespace zelkan::host

@@ -16,92 +16,12 @@
 #include <vector>
 
 #include "host/core/InputError.h"
-#include "host/image/AtomicFile.h"
 #include "host/image/ImageSource.h"
+#include "host/image/PngBandWriter.h"
+#include "host/image/PngCoding.h"
 
 namespace zelkan::host {
 namespace {
-
-// libpng reports errors by calling back; the message is kept here and the call jumps back to
-// the setjmp of the coding function, whose frame holds only trivially destructible values.
-struct PngFailure {
-  char message[200] = "unknown libpng error";
-};
-
-[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
-  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-  std::snprintf(failure->message, sizeof failure->message, "%s", message);
-  png_longjmp(png, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
-// libpng's output into the atomic file's stream; a failed write ends the coding with the
-// system's reason.
-void writeToStream(png_structp png, png_bytep data, size_t length) {
-  if (std::fwrite(data, 1, length, static_cast<FILE*>(png_get_io_ptr(png))) != length) {
-    png_error(png, std::strerror(errno));
-  }
-}
-
-unsigned quantize(float value, float levels) {
-  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-  return unsigned(std::lround(clamped * levels));
-}
-
-// Big-endian samples, as PNG stores them.
-std::vector<png_byte> packRows(const Image& image, PngDepth depth) {
-  const bool wide = depth == PngDepth::Sixteen;
-  const float levels = wide ? 65535.0f : 255.0f;
-  std::vector<png_byte> bytes;
-  bytes.reserve(image.pixels().size() * 4 * (wide ? 2 : 1));
-  for (const Rgba& p : image.pixels()) {
-    for (float value : {p.r, p.g, p.b, p.a}) {
-      const unsigned level = quantize(value, levels);
-      if (wide) bytes.push_back(png_byte(level >> 8));
-      bytes.push_back(png_byte(level & 0xff));
-    }
-  }
-  return bytes;
-}
-
-bool encodePng(FILE* out, int width, int height, int bitDepth, png_bytepp rows,
-               PngFailure& failure) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, out, writeToStream, nullptr);
-  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-// A read in progress: libpng's structures, freed however the read ends, and the reason of the
-// failure that ended it. Every libpng call is made in a step function below that sets the jump
-// target first, so a failure ends that step (returning false) and nothing else.
-struct PngReading {
-  PngFailure failure;
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-
-  PngReading() {
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
-    if (png != nullptr) info = png_create_info_struct(png);
-  }
-  ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
-  PngReading(const PngReading&) = delete;
-  PngReading& operator=(const PngReading&) = delete;
-};
 
 // What the header says, and the layout of the rows the decoder hands back: interleaved RGBA
 // samples of 8 or 16 bits, big-endian.
@@ -140,22 +60,10 @@ bool startPng(PngReading& reading, FILE* in, PngLayout& layout) {
   return true;
 }
 
-bool readPngRow(PngReading& reading, png_bytep row) {
-  if (setjmp(png_jmpbuf(reading.png))) return false;
-  png_read_row(reading.png, row, nullptr);
-  return true;
-}
-
 // Every pass of an interlaced picture, into rows that together hold all of it.
 bool readPngPasses(PngReading& reading, png_bytepp rows) {
   if (setjmp(png_jmpbuf(reading.png))) return false;
   png_read_image(reading.png, rows);
-  return true;
-}
-
-bool finishPng(PngReading& reading) {
-  if (setjmp(png_jmpbuf(reading.png))) return false;
-  png_read_end(reading.png, nullptr);
   return true;
 }
 
@@ -187,34 +95,22 @@ bool decodePng(PngReading& reading, const PngLayout& layout, Image& image) {
       if (!readPngRow(reading, row.get())) return false;
       convertRow(row.get(), layout.wide, image, y);
     }
-    return finishPng(reading);
+    return finishPngReading(reading);
   }
   const std::unique_ptr<png_byte[]> bytes(new png_byte[layout.rowBytes * size_t(height)]);
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.get() + y * layout.rowBytes;
-  if (!readPngPasses(reading, rows.data()) || !finishPng(reading)) return false;
+  if (!readPngPasses(reading, rows.data()) || !finishPngReading(reading)) return false;
   for (int y = 0; y < height; ++y) convertRow(rows[size_t(y)], layout.wide, image, y);
   return true;
-}
-
-// Codes image into out; false with failure's message when that fails.
-bool encodeImage(const Image& image, PngDepth depth, FILE* out, PngFailure& failure) {
-  std::vector<png_byte> bytes = packRows(image, depth);
-  const size_t rowBytes = size_t(image.width()) * 4 * (depth == PngDepth::Sixteen ? 2 : 1);
-  std::vector<png_bytep> rows(size_t(image.height()));
-  for (size_t y = 0; y < rows.size(); ++y) rows[y] = bytes.data() + y * rowBytes;
-  return encodePng(out, image.width(), image.height(), int(depth), rows.data(), failure);
 }
 
 }  // namespace
 
 void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth) {
-  AtomicFile file(path);
-  PngFailure failure;
-  if (!encodeImage(image, depth, file.stream(), failure)) {
-    throw InputError(path.string(), "", std::string("cannot write PNG: ") + failure.message);
-  }
-  file.commit();
+  PngBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth);
+  writer.write(image);
+  writer.commit();
 }
 
 std::string pngBytes(const Image& image, PngDepth depth) {
@@ -222,12 +118,18 @@ std::string pngBytes(const Image& image, PngDepth depth) {
   size_t size = 0;
   FILE* out = open_memstream(&buffer, &size);
   if (out == nullptr) throw std::bad_alloc();
-  PngFailure failure;
-  const bool coded = encodeImage(image, depth, out, failure);
+  try {
+    PngRowEncoder encoder(out, PicturePart::whole(image.width(), image.height()), depth);
+    encoder.write(image);
+    encoder.finish();
+  } catch (const std::runtime_error& e) {
+    std::fclose(out);
+    std::free(buffer);
+    throw std::runtime_error(std::string("cannot code PNG: ") + e.what());
+  }
   std::fclose(out);
   std::string bytes(buffer, size);
   std::free(buffer);
-  if (!coded) throw std::runtime_error(std::string("cannot code PNG: ") + failure.message);
   return bytes;
 }
 

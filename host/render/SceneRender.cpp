@@ -32,6 +32,12 @@ class RenderAnnouncement {
   TimeValue t_;
 };
 
+Texmap& mapToBake(Scene& scene) {
+  Texmap* map = scene.map();
+  if (map == nullptr) throw std::logic_error("a scene without a map cannot bake");
+  return *map;
+}
+
 }  // namespace
 
 Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
@@ -69,11 +75,20 @@ Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Ao
 }
 
 Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options) {
-  Texmap* map = scene.map();
-  if (map == nullptr) throw std::logic_error("a scene without a map cannot bake");
+  Texmap& map = mapToBake(scene);
   const RenderAnnouncement announcement(settings.time);
-  updateMapTree(*map, settings.time);
-  return bakeTexture(*map, settings, options);
+  updateMapTree(map, settings.time);
+  return bakeTexture(map, settings, options);
+}
+
+void bakeSceneBands(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
+                    int bandRows, const BandWriter& write) {
+  Texmap& map = mapToBake(scene);
+  const RenderAnnouncement announcement(settings.time);
+  updateMapTree(map, settings.time);
+  const PixelRect whole{0, 0, settings.width, settings.height};
+  renderBands(options.region.empty() ? whole : options.region, bandRows, bakeShaders(map, settings),
+              options, write);
 }
 
 }  // namespace zelkan::host

@@ -2,6 +2,7 @@
 
 #include "host/image/Image.h"
 #include "host/render/Aov.h"
+#include "host/render/BandedRender.h"
 #include "host/render/TextureBake.h"
 #include "host/render/TileRenderer.h"
 #include "host/scene/Scene.h"
@@ -18,5 +19,10 @@ Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Ao
 
 // Updates the map tree for settings.time and bakes it.
 Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options);
+
+// The same bake, options.region of it (or all), handed to write band after band (see
+// renderBands): the bands together are bakeScene's image bit for bit.
+void bakeSceneBands(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
+                    int bandRows, const BandWriter& write);
 
 }  // namespace zelkan::host

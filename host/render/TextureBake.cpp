@@ -60,10 +60,12 @@ class BakePixelShader : public PixelShader {
 
 }  // namespace
 
+PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings) {
+  return [&map, &settings] { return std::make_unique<BakePixelShader>(map, settings); };
+}
+
 Image bakeTexture(Texmap& map, const BakeSettings& settings, const TileRenderOptions& options) {
-  return renderImage(
-      settings.width, settings.height,
-      [&] { return std::make_unique<BakePixelShader>(map, settings); }, options);
+  return renderImage(settings.width, settings.height, bakeShaders(map, settings), options);
 }
 
 }  // namespace zelkan::host

@@ -30,4 +30,7 @@ inline constexpr float kSeamBand = 0.125f;
 // repeats once over the square comes out unchanged.
 Image bakeTexture(Texmap& map, const BakeSettings& settings, const TileRenderOptions& options);
 
+// The pixel shaders of that bake, for a renderer of its own; map and settings must outlive them.
+PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings);
+
 }  // namespace zelkan::host

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/image/Image.h"
+#include "host/image/PixelRect.h"
 
 namespace zelkan::host {
 
@@ -24,6 +25,8 @@ struct TileRenderOptions {
   const char* label = "rendering";
   // Raised by another thread to abandon the picture: tiles not yet started are skipped.
   const std::atomic<bool>* cancel = nullptr;
+  // The part of the picture to render, in its pixel coordinates; empty: all of it.
+  PixelRect region{};
 };
 
 // Thrown by renderImage when its picture was cancelled.
@@ -34,11 +37,31 @@ class RenderCancelled : public std::exception {
 
 inline constexpr int kTileSide = 32;
 
-// Fills a width x height image tile by tile, the tiles spread over the threads. Every pixel is
-// computed alone from its own coordinates, so the image is the same bit for bit for any number
-// of threads. Throws Interrupted (after the running tiles finish) when a stop is requested, and
-// RenderCancelled when options.cancel is raised.
+class ProgressBar;
+
+// Fills a width x height picture tile by tile, the tiles spread over the threads, or only
+// options.region of it (pixel (x, y) of the image is then pixel (region.x + x, region.y + y) of
+// the picture). Every pixel is computed alone from its own coordinates in the whole picture, so
+// the image is the same bit for bit for any number of threads and any region is the same as
+// that part of the whole. Throws Interrupted (after the running tiles finish) when a stop is
+// requested, and RenderCancelled when options.cancel is raised.
 Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
                   const TileRenderOptions& options);
+
+// The tiles of rect, kTileSide pixels a side from its top-left corner (those at its right and
+// bottom edges smaller).
+long long tileCount(const PixelRect& rect);
+
+// Renders rect of the picture into image (rect.width x rect.height) on the threads of the
+// calling task arena, advancing progress by one for each tile. Tiles not started when a stop is
+// requested or options.cancel is raised are skipped; the caller checks for both afterwards.
+void renderTiles(const PixelRect& rect, Image& image, const PixelShaderFactory& makeShader,
+                 const TileRenderOptions& options, ProgressBar& progress);
+
+// Throws Interrupted when a stop was requested and RenderCancelled when options.cancel is raised.
+void throwIfAbandoned(const TileRenderOptions& options);
+
+// The threads options.threads asks for, as a task arena takes them.
+int arenaThreads(const TileRenderOptions& options);
 
 }  // namespace zelkan::host

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandLineRun.h"
+#include "ExampleScenes.h"
 #include "ScratchDirectory.h"
 #include "host/core/Warnings.h"
 
@@ -14,18 +15,6 @@
 namespace {
 
 const std::filesystem::path kExamples = std::filesystem::path(ZELKAN_SOURCE_DIR) / "examples";
-
-// The *.json files directly in examples/; its subdirectories hold assets, not examples.
-std::vector<std::filesystem::path> exampleScenes() {
-  std::vector<std::filesystem::path> scenes;
-  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") {
-      scenes.push_back(entry.path());
-    }
-  }
-  std::sort(scenes.begin(), scenes.end());
-  return scenes;
-}
 
 // Runs subcommand on the scene at the thread count and answers the bytes it wrote. A failed
 // run, or one that warned (a bitmap it could not read), fails the test naming the scene.

@@ -2,30 +2,20 @@
 
 #include <cmath>
 
+#include "CoordinateShader.h"
 #include "host/core/StopRequest.h"
 #include "host/render/TileRenderer.h"
 
 namespace {
 
 using zelkan::host::Image;
-using zelkan::host::PixelShader;
 using zelkan::host::Rgba;
 
-// A pixel's colour from its own coordinates, through enough float arithmetic that a pixel
-// computed twice or written to the wrong place shows.
-class CoordinateShader : public PixelShader {
- public:
-  Rgba shade(int x, int y) override {
-    const float fx = float(x), fy = float(y);
-    return {fx, fy, std::sin(fx * 0.37f) * std::cos(fy * 0.11f), fx * 1000.0f + fy};
-  }
-};
-
-Image renderCoordinates(int width, int height, int threads) {
+Image renderCoordinates(int width, int height, int threads, zelkan::host::PixelRect region = {}) {
   zelkan::host::TileRenderOptions options;
   options.threads = threads;
-  return zelkan::host::renderImage(
-      width, height, [] { return std::make_unique<CoordinateShader>(); }, options);
+  options.region = region;
+  return zelkan::host::renderImage(width, height, coordinateShaders(), options);
 }
 
 TEST(TileRenderer, EveryPixelIsShadedOnceAtItsOwnPlace) {
@@ -41,6 +31,22 @@ TEST(TileRenderer, EveryPixelIsShadedOnceAtItsOwnPlace) {
 
 TEST(TileRenderer, OneAndEightThreadsGiveTheSameBits) {
   EXPECT_EQ(renderCoordinates(129, 67, 1).pixels(), renderCoordinates(129, 67, 8).pixels());
+}
+
+// A region is that part of the whole picture, whatever tiles either is cut into.
+TEST(TileRenderer, ARegionIsThatPartOfTheWholePicture) {
+  const Image whole = renderCoordinates(129, 67, 3);
+  for (const zelkan::host::PixelRect region :
+       {zelkan::host::PixelRect{0, 0, 129, 67}, {5, 7, 40, 33}, {100, 60, 29, 7}, {64, 0, 1, 67}}) {
+    const Image part = renderCoordinates(129, 67, 5, region);
+    ASSERT_EQ(part.width(), region.width);
+    ASSERT_EQ(part.height(), region.height);
+    for (int y = 0; y < region.height; ++y) {
+      for (int x = 0; x < region.width; ++x) {
+        ASSERT_EQ(part.at(x, y), whole.at(region.x + x, region.y + y)) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(TileRenderer, AStopRequestEndsTheRenderWithInterrupted) {

@@ -1,0 +1,30 @@
+#include "host/cli/BakeOutput.h"
+
+#include "host/cli/PartFingerprint.h"
+#include "host/image/DiskSpace.h"
+#include "host/image/FormatLimits.h"
+
+namespace zelkan::host {
+
+BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
+                         const PixelRect& rect) {
+  BakeTarget target;
+  target.path = output;
+  target.depth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
+  target.part = {size.width, size.height, rect, ""};
+  checkDiskSpace(output,
+                 largestFileBytes(outputFormatFor(output), rect.width, rect.height, target.depth));
+  return target;
+}
+
+std::string bakeFingerprint(const Scene& scene, const BakeSettings& settings,
+                            const BakeTarget& target) {
+  return partFingerprint(
+      scene, "bake " + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
+                 " filtering " + std::to_string(settings.filtering) + " time " +
+                 std::to_string(settings.time) + " aov " + aovName(settings.aov) + " seamless " +
+                 std::to_string(settings.seamless) + " output " +
+                 outputDescription(target.path, target.depth));
+}
+
+}  // namespace zelkan::host

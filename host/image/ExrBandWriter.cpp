@@ -1,0 +1,89 @@
+#include "host/image/ExrBandWriter.h"
+
+#include <OpenEXR/ImfChannelList.h>
+#include <OpenEXR/ImfFrameBuffer.h>
+#include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfOutputFile.h>
+#include <OpenEXR/ImfStringAttribute.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "host/core/InputError.h"
+#include "host/image/ImageWriteThreads.h"
+
+namespace zelkan::host {
+namespace {
+
+const char* const kChannelNames[] = {"R", "G", "B", "A"};
+
+Imath::Box2i boxOf(const PixelRect& rect) {
+  return {{rect.x, rect.y}, {int(rect.right() - 1), int(rect.bottom() - 1)}};
+}
+
+Imf::Header headerFor(const PicturePart& part) {
+  Imf::Header header =
+      part.isPart() ? Imf::Header(boxOf({0, 0, part.fullWidth, part.fullHeight}), boxOf(part.rect))
+                    : Imf::Header(part.rect.width, part.rect.height);
+  header.compression() = Imf::ZIP_COMPRESSION;
+  for (const char* name : kChannelNames) header.channels().insert(name, Imf::Channel(Imf::FLOAT));
+  if (part.isPart()) {
+    header.insert(kExrFingerprintAttribute, Imf::StringAttribute(part.fingerprint));
+  }
+  return header;
+}
+
+}  // namespace
+
+ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePart& part)
+    : path_(path), file_(path), stream_(file_.stream(), path.string()), rect_(part.rect) {
+  try {
+    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part),
+                                             exrWriteThreads(part.rect.width));
+  } catch (const std::exception& e) {
+    fail(e.what());
+  }
+}
+
+ExrBandWriter::~ExrBandWriter() = default;
+
+void ExrBandWriter::write(const Rgba* rows, int count) {
+  if (count <= 0) return;
+  if ((long long)written_ + count > rect_.height) {
+    throw std::logic_error("more rows written to " + path_.string() + " than its picture has");
+  }
+  try {
+    const PixelRect band{rect_.x, rect_.y + written_, rect_.width, count};
+    const char* base = reinterpret_cast<const char*>(rows);
+    Imf::FrameBuffer frame;
+    for (int c = 0; c < 4; ++c) {
+      frame.insert(kChannelNames[c],
+                   Imf::Slice::Make(Imf::FLOAT, base + c * sizeof(float), boxOf(band), sizeof(Rgba),
+                                    sizeof(Rgba) * size_t(band.width)));
+    }
+    out_->setFrameBuffer(frame);
+    out_->writePixels(count);
+  } catch (const std::exception& e) {
+    fail(e.what());
+  }
+  written_ += count;
+}
+
+void ExrBandWriter::commit() {
+  if (written_ != rect_.height) {
+    throw std::logic_error("not every row of " + path_.string() + " was written");
+  }
+  // The line offset table is written as the output file is destroyed.
+  out_.reset();
+  if (!stream_.failure().empty()) fail(stream_.failure().c_str());
+  file_.commit();
+}
+
+void ExrBandWriter::fail(const char* what) const {
+  // A failed write reports its own reason, not the library's rewording of it.
+  const std::string reason = stream_.failure().empty() ? what : stream_.failure();
+  throw InputError(path_.string(), "", "cannot write EXR: " + reason);
+}
+
+}  // namespace zelkan::host

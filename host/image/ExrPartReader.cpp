@@ -1,0 +1,137 @@
+#include "host/image/ExrPartReader.h"
+
+#include <cstring>
+#include <string>
+
+#include "host/image/ExrBandWriter.h"
+
+namespace zelkan::host {
+namespace {
+
+const char* const kChannelNames[] = {"R", "G", "B", "A"};
+
+int channelIndex(const char* name) {
+  for (int c = 0; c < 4; ++c) {
+    if (std::strcmp(name, kChannelNames[c]) == 0) return c;
+  }
+  return -1;
+}
+
+// Refuses, naming the rule, a file laid out otherwise than a part is written.
+void checkPartLayout(const ExrReading& reading) {
+  const exr_context_t c = reading.context();
+  exr_storage_t storage{};
+  reading.check(exr_get_storage(c, 0, &storage));
+  if (storage != EXR_STORAGE_SCANLINE) throw reading.refusal("not a part file: not scan lines");
+  const exr_attr_chlist_t* channels = nullptr;
+  reading.check(exr_get_channels(c, 0, &channels));
+  bool seen[4] = {};
+  for (int i = 0; i < channels->num_channels; ++i) {
+    const exr_attr_chlist_entry_t& entry = channels->entries[i];
+    const int index = channelIndex(entry.name.str);
+    if (index < 0 || seen[index] || entry.pixel_type != EXR_PIXEL_FLOAT || entry.x_sampling != 1 ||
+        entry.y_sampling != 1) {
+      throw reading.refusal("not a part file: its channels are not float R, G, B and A");
+    }
+    seen[index] = true;
+  }
+  if (channels->num_channels != 4) {
+    throw reading.refusal("not a part file: its channels are not float R, G, B and A");
+  }
+}
+
+PicturePart placeOf(const ExrReading& reading) {
+  const exr_context_t c = reading.context();
+  exr_attr_box2i_t data{}, display{};
+  reading.check(exr_get_data_window(c, 0, &data));
+  reading.check(exr_get_display_window(c, 0, &display));
+  int32_t length = 0;
+  const char* fingerprint = nullptr;
+  if (exr_attr_get_string(c, 0, kExrFingerprintAttribute, &length, &fingerprint) !=
+          EXR_ERR_SUCCESS ||
+      length < 1) {
+    throw reading.refusal(
+        "not a part file: it records no fingerprint (parts are baked or rendered with --region "
+        "or --tile)");
+  }
+  if (display.min.x != 0 || display.min.y != 0 || data.min.x < 0 || data.min.y < 0 ||
+      data.max.x > display.max.x || data.max.y > display.max.y) {
+    throw reading.refusal(
+        "not a part file: its data window is not inside a display window "
+        "from 0,0");
+  }
+  return {display.max.x + 1,
+          display.max.y + 1,
+          {data.min.x, data.min.y, data.max.x - data.min.x + 1, data.max.y - data.min.y + 1},
+          std::string(fingerprint, size_t(length))};
+}
+
+// Every chunk's table entry, read and found inside the file, before any pixel is read.
+void checkChunks(const ExrReading& reading, int top, int height, int lines) {
+  for (long long y = 0; y < height; y += lines) {
+    exr_chunk_info_t info{};
+    reading.check(exr_read_scanline_chunk_info(reading.context(), 0, int(top + y), &info));
+    if (info.data_offset > reading.source().size ||
+        info.packed_size > reading.source().size - info.data_offset) {
+      throw reading.refusal("not a readable EXR: the file ends within the chunk of row " +
+                            std::to_string(top + y) + " (is it cut short?)");
+    }
+  }
+}
+
+}  // namespace
+
+ExrPartReader::ExrPartReader(const std::filesystem::path& path, std::unique_ptr<RegularFile> file)
+    : stream_(std::move(file)),
+      source_{stream_->stream(), stream_->size(), path.string(), {}},
+      reading_(source_) {
+  checkPartLayout(reading_);
+  file_.path = path;
+  file_.format = OutputFormat::Exr;
+  file_.part = placeOf(reading_);
+  reading_.check(exr_get_scanlines_per_chunk(reading_.context(), 0, &linesPerChunk_));
+  if (linesPerChunk_ < 1) throw reading_.refusal("not a readable EXR: no lines per chunk");
+  const PixelRect& rect = file_.part.rect;
+  checkChunks(reading_, rect.y, rect.height, linesPerChunk_);
+  chunk_.resize(size_t(rect.width) * size_t(linesPerChunk_));
+}
+
+ExrPartReader::~ExrPartReader() { exr_decoding_destroy(reading_.context(), &pipeline_); }
+
+void ExrPartReader::decodeNextChunk() {
+  const PixelRect& rect = file_.part.rect;
+  exr_chunk_info_t info{};
+  reading_.check(exr_read_scanline_chunk_info(reading_.context(), 0, rect.y + next_, &info));
+  if (info.start_y != rect.y + next_ || info.width != rect.width || info.height < 1 ||
+      info.height > linesPerChunk_) {
+    throw reading_.refusal("not a readable EXR: the chunk of row " +
+                           std::to_string(rect.y + next_) + " is not where its table says");
+  }
+  reading_.check(decoding_ ? exr_decoding_update(reading_.context(), 0, &info, &pipeline_)
+                           : exr_decoding_initialize(reading_.context(), 0, &info, &pipeline_));
+  decoding_ = true;
+  for (int16_t k = 0; k < pipeline_.channel_count; ++k) {
+    exr_coding_channel_info_t& channel = pipeline_.channels[k];
+    const int c = channelIndex(channel.channel_name);
+    channel.decode_to_ptr = reinterpret_cast<uint8_t*>(chunk_.data()) + c * sizeof(float);
+    channel.user_pixel_stride = int32_t(sizeof(Rgba));
+    channel.user_line_stride = int32_t(sizeof(Rgba)) * info.width;
+    channel.user_data_type = EXR_PIXEL_FLOAT;
+    channel.user_bytes_per_element = sizeof(float);
+  }
+  reading_.check(exr_decoding_choose_default_routines(reading_.context(), 0, &pipeline_));
+  reading_.check(exr_decoding_run(reading_.context(), 0, &pipeline_));
+  chunkTop_ = next_;
+  chunkRows_ = info.height;
+}
+
+void ExrPartReader::read(int count, unsigned char* rows, size_t rowStride) {
+  const size_t rowBytes = sizeof(Rgba) * size_t(file_.part.rect.width);
+  for (int y = 0; y < count; ++y, ++next_) {
+    if (next_ >= chunkTop_ + chunkRows_) decodeNextChunk();
+    std::memcpy(rows + size_t(y) * rowStride,
+                chunk_.data() + size_t(next_ - chunkTop_) * file_.part.rect.width, rowBytes);
+  }
+}
+
+}  // namespace zelkan::host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/core/RegularFile.h"
+#include "host/image/ExrLayout.h"
+#include "host/image/PartReader.h"
+
+namespace zelkan::host {
+
+// A part EXR as ExrBandWriter writes one: scan lines of float R, G, B, A, the place in the data
+// window of a display window of the whole picture, the fingerprint in a string attribute.
+// Decoded a chunk at a time with the EXR library's core reader; a chunk that does not unpack
+// whole is refused.
+class ExrPartReader : public PartReader {
+ public:
+  ExrPartReader(const std::filesystem::path& path, std::unique_ptr<RegularFile> file);
+  ~ExrPartReader() override;
+
+  void read(int count, unsigned char* rows, size_t rowStride) override;
+  void finish() override {}
+
+ private:
+  void decodeNextChunk();
+
+  std::unique_ptr<RegularFile> stream_;
+  ImageSource source_;
+  ExrReading reading_;
+  int linesPerChunk_ = 1;
+  std::vector<Rgba> chunk_;
+  int chunkTop_ = 0, chunkRows_ = 0;  // rows of the part the chunk holds
+  int next_ = 0;                      // the next row of the part to hand out
+  exr_decode_pipeline_t pipeline_{};  // what EXR_DECODE_PIPELINE_INITIALIZER gives: all zero
+  bool decoding_ = false;
+};
+
+}  // namespace zelkan::host

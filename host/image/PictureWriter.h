@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "host/image/ExrBandWriter.h"
+#include "host/image/Image.h"
+#include "host/image/PicturePart.h"
+#include "host/image/PngBandWriter.h"
+
+namespace zelkan::host {
+
+// An output file written band after band from the top, in the format its extension asks for:
+// float EXR (see ExrBandWriter) or PNG at the given depth (see PngBandWriter). Atomic: the file
+// appears on commit, whole, or not at all.
+class PictureWriter {
+ public:
+  PictureWriter(const std::filesystem::path& path, const PicturePart& part, PngDepth depth);
+
+  // The next rows of the picture, as many as band has.
+  void write(const Image& band);
+  // Once every row is written.
+  void commit();
+
+ private:
+  std::unique_ptr<ExrBandWriter> exr_;
+  std::unique_ptr<PngBandWriter> png_;
+};
+
+}  // namespace zelkan::host

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "host/image/Image.h"
+#include "host/image/PicturePart.h"
+#include "host/image/PngCoding.h"
+#include "host/image/PngFile.h"
+
+namespace zelkan::host {
+
+// Codes a PNG into an open file row by row from the top: RGBA at 8 or 16 bits, not interlaced.
+// A part records its place and fingerprint in text chunks; the whole picture records neither,
+// and is the same bytes however its rows are handed over. Throws std::runtime_error with
+// libpng's message when the coding fails.
+class PngRowEncoder {
+ public:
+  PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth);
+  ~PngRowEncoder();
+  PngRowEncoder(const PngRowEncoder&) = delete;
+  PngRowEncoder& operator=(const PngRowEncoder&) = delete;
+
+  // Bytes of a row as stored: big-endian samples, R, G, B, A for each pixel.
+  size_t rowBytes() const { return rowBytes_; }
+
+  // The next rows of the image, each value clamped to 0..1 and rounded to the nearest level
+  // (no transfer curve: the file holds the values as computed).
+  void write(const Image& band);
+  // The next count rows as stored, rowBytes() each, one after another at rows.
+  void writeStored(const png_byte* rows, int count);
+  // Once every row is written.
+  void finish();
+
+ private:
+  [[noreturn]] void fail() const;
+
+  PngFailure failure_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  PngDepth depth_;
+  size_t rowBytes_;
+  std::vector<png_byte> packed_;
+};
+
+}  // namespace zelkan::host

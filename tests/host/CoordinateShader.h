@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cmath>
+
+#include "host/render/TileRenderer.h"
+
+// A pixel's colour from its own coordinates, through enough float arithmetic that a pixel
+// computed twice or written to the wrong place shows.
+class CoordinateShader : public zelkan::host::PixelShader {
+ public:
+  zelkan::host::Rgba shade(int x, int y) override {
+    const float fx = float(x), fy = float(y);
+    return {fx, fy, std::sin(fx * 0.37f) * std::cos(fy * 0.11f), fx * 1000.0f + fy};
+  }
+};
+
+inline zelkan::host::PixelShaderFactory coordinateShaders() {
+  return [] { return std::make_unique<CoordinateShader>(); };
+}
