@@ -70,11 +70,15 @@ PicturePart placeOf(const ExrReading& reading) {
 void checkChunks(const ExrReading& reading, int top, int height, int lines) {
   for (long long y = 0; y < height; y += lines) {
     exr_chunk_info_t info{};
-    reading.check(exr_read_scanline_chunk_info(reading.context(), 0, int(top + y), &info));
+    try {
+      reading.check(exr_read_scanline_chunk_info(reading.context(), 0, int(top + y), &info));
+    } catch (const InputError& e) {
+      throw reading.refusal("is damaged or cut short: " + e.rule());
+    }
     if (info.data_offset > reading.source().size ||
         info.packed_size > reading.source().size - info.data_offset) {
-      throw reading.refusal("not a readable EXR: the file ends within the chunk of row " +
-                            std::to_string(top + y) + " (is it cut short?)");
+      throw reading.refusal("is damaged or cut short: the chunk of row " + std::to_string(top + y) +
+                            " reaches past the end of the file");
     }
   }
 }
