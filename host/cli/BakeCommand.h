@@ -8,10 +8,10 @@
 
 namespace zelkan::host {
 
-// zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F] [--aov NAME] [--depth 8|16]
-//                         [--region X,Y,W,H | --tile K/N]
+// zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F | --frames A..B] [--aov NAME]
+//                         [--depth 8|16] [--region X,Y,W,H | --tile K/N]
 struct BakeCommand {
-  std::string scene, output, size = "256", aov = "color";
+  std::string scene, output, size = "256", frames, aov = "color";
   double time = 0.0;
   int depth = 8;
   bool seamless = false;

@@ -9,7 +9,6 @@
 #include "host/core/InputError.h"
 #include "host/core/RegularFile.h"
 #include "host/image/AtomicFile.h"
-#include "host/render/SceneValidity.h"
 
 namespace zelkan::host {
 namespace {
@@ -45,8 +44,8 @@ TimeValue frameTime(const FrameTiming& timing, double frame, const std::string& 
 }
 
 void writeFrameSequence(
-    Scene& scene, const FrameRange& range, const std::filesystem::path& output,
-    const std::function<void(TimeValue t, const std::filesystem::path& file)>& writeFrame) {
+    const Scene& scene, const FrameRange& range, const std::filesystem::path& output,
+    const std::function<Interval(TimeValue t, const std::filesystem::path& file)>& writeFrame) {
   std::vector<TimeValue> times;
   for (int f = range.first; f <= range.last; ++f) {
     times.push_back(frameTime(scene.render.timing, f, "--frames"));
@@ -60,8 +59,7 @@ void writeFrameSequence(
         copyFrameFile(frameFileName(output, f - 1), file);
         continue;
       }
-      writeFrame(t, file);
-      unchanged = sceneValidity(scene, t);
+      unchanged = writeFrame(t, file);
     } catch (const InputError& e) {
       if (f == range.first) throw;
       throw InputError(e.file(), e.place(), e.rule() + "; " + framesWrittenBefore(range.first, f));

@@ -14,13 +14,13 @@ namespace zelkan::host {
 TimeValue frameTime(const FrameTiming& timing, double frame, const std::string& option);
 
 // Writes frames range.first to range.last of scene, one numbered file each (frameFileName of
-// output), writeFrame making the file of the frame at time t. Every frame's time is checked
-// before anything is written. A frame at which nothing of the scene can have changed since the
-// frame before (sceneValidity) is not made again: the file of the frame before is copied, byte
-// for byte. Each file is whole or absent: a failure keeps the frames finished before it and
-// says which they are.
+// output): writeFrame makes the file of the frame at time t and answers the span around t over
+// which nothing that file shows can change (see SceneValidity.h). Every frame's time is checked
+// before anything is written. A frame within the span of the frame before is not made again:
+// that frame's file is copied, byte for byte. Each file is whole or absent: a failure keeps the
+// frames finished before it and says which they are.
 void writeFrameSequence(
-    Scene& scene, const FrameRange& range, const std::filesystem::path& output,
-    const std::function<void(TimeValue t, const std::filesystem::path& file)>& writeFrame);
+    const Scene& scene, const FrameRange& range, const std::filesystem::path& output,
+    const std::function<Interval(TimeValue t, const std::filesystem::path& file)>& writeFrame);
 
 }  // namespace zelkan::host

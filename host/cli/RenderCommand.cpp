@@ -8,6 +8,7 @@
 #include "host/core/InputError.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/SceneRender.h"
+#include "host/render/SceneValidity.h"
 #include "host/scene/SampleObject.h"
 #include "host/scene/SceneFile.h"
 
@@ -74,6 +75,7 @@ void RenderCommand::run(const CommandContext& context) const {
   }
   writeFrameSequence(loaded, range, output, [&](TimeValue t, const std::filesystem::path& file) {
     renderToFile(loaded, t, selected, context.tileOptions("rendering"), part, file, pngDepth);
+    return sceneValidity(loaded, t);
   });
   saveWhenAsked(loaded, saveTo);
 }

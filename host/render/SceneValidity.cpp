@@ -39,10 +39,15 @@ void narrowByTree(ReferenceTarget* root, TimeValue t, Interval& valid) {
 
 }  // namespace
 
-Interval sceneValidity(Scene& scene, TimeValue t) {
+Interval mapTreeValidity(Scene& scene, TimeValue t) {
   Interval valid = FOREVER;
-  if (scene.render.object == "particles") valid &= Interval(t, t);
   if (Texmap* map = scene.map()) narrowByTree(map, t, valid);
+  return valid;
+}
+
+Interval sceneValidity(Scene& scene, TimeValue t) {
+  Interval valid = mapTreeValidity(scene, t);
+  if (scene.render.object == "particles") valid &= Interval(t, t);
   return valid;
 }
 

@@ -5,10 +5,13 @@
 
 namespace zelkan::host {
 
-// The span around t over which nothing a picture of the scene shows can change: every value
-// of every parameter block and every point of every curve the map tree holds, each map's own
-// validity, and the sample object (the particle system ages from instant to instant). Maps not
-// yet updated for t are updated by their validity query.
+// The span around t over which nothing the scene's map tree gives can change: every value of
+// every parameter block and every point of every curve it holds, and each map's own validity.
+// Maps not yet updated for t are updated by their validity query.
+Interval mapTreeValidity(Scene& scene, TimeValue t);
+
+// What a render shows: the map tree's validity and the sample object's (the particle system
+// ages from instant to instant).
 Interval sceneValidity(Scene& scene, TimeValue t);
 
 }  // namespace zelkan::host

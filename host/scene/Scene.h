@@ -14,9 +14,6 @@ class Texmap;
 
 namespace zelkan::host {
 
-// Ticks per frame at the default frame rate.
-inline constexpr int kTicksPerFrame = 160;
-
 struct CameraSettings {
   Point3 position{0.0f, -4.0f, 1.5f};
   Point3 target{0.0f, 0.0f, 0.0f};

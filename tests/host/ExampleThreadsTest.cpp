@@ -63,16 +63,16 @@ TEST(ExampleScenes, BakeIsByteIdenticalAtOneAndEightThreads) {
   expectTheSameAtOneAndEightThreads("bake", {"--size", "80x48"});
 }
 
-// The frames of every example's first second, at 1 and 8 threads: the same bytes frame by
-// frame, whether the frame was rendered or copied from the one before.
-TEST(ExampleScenes, EveryFrameRendersByteIdenticallyAtOneAndEightThreads) {
+// The frames of every example's first second, rendered and baked at 1 and 8 threads: the same
+// bytes frame by frame, whether the frame was made or copied from the one before.
+void expectEveryFrameTheSameAtOneAndEightThreads(const std::string& subcommand) {
   constexpr int kLastFrame = 30;
   const ScratchDirectory dir;
   for (const std::filesystem::path& scene : exampleScenes()) {
     const std::string name = scene.filename().string();
     for (const int threads : {1, 8}) {
       const RunResult r =
-          run({"--quiet", "--threads", std::to_string(threads), "render", scene.string(), "-o",
+          run({"--quiet", "--threads", std::to_string(threads), subcommand, scene.string(), "-o",
                (dir / ("t" + std::to_string(threads) + ".png")).string(), "--size", "40x24",
                "--frames", "0.." + std::to_string(kLastFrame)});
       ASSERT_EQ(r.status, 0) << name << " at " << threads << " threads: " << r.err;
@@ -82,9 +82,17 @@ TEST(ExampleScenes, EveryFrameRendersByteIdenticallyAtOneAndEightThreads) {
       std::snprintf(number, sizeof number, ".%04d.png", f);
       EXPECT_TRUE(fileBytes(dir / ("t1" + std::string(number))) ==
                   fileBytes(dir / ("t8" + std::string(number))))
-          << name << ": frame " << f << " at 1 and 8 threads differs";
+          << name << ": " << subcommand << " of frame " << f << " at 1 and 8 threads differs";
     }
   }
+}
+
+TEST(ExampleScenes, EveryFrameRendersByteIdenticallyAtOneAndEightThreads) {
+  expectEveryFrameTheSameAtOneAndEightThreads("render");
+}
+
+TEST(ExampleScenes, EveryFrameBakesByteIdenticallyAtOneAndEightThreads) {
+  expectEveryFrameTheSameAtOneAndEightThreads("bake");
 }
 
 }  // namespace

@@ -36,36 +36,51 @@ class FrameSequence : public testing::Test {
   ScratchDirectory dir;
 };
 
-TEST_F(FrameSequence, FramesDifferExactlyWhereTheKeyedValueDiffers) {
-  for (const std::string extension : {".png", ".exr"}) {
-    dir.writeFile("scene.json", kSteppedSize);
-    const RunResult r = run({"--quiet", "render", (dir / "scene.json").string(), "-o",
-                             (dir / ("f" + extension)).string(), "--frames", "0..9"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::map<int, std::string> bytes;
-    for (const auto& [frame, size] : kSizeByFrame) {
-      bytes[frame] = fileBytes(dir / frameName("f", frame, extension));
-      ASSERT_FALSE(bytes[frame].empty()) << "frame " << frame;
-    }
-    for (const auto& [a, sizeA] : kSizeByFrame) {
-      for (const auto& [b, sizeB] : kSizeByFrame) {
-        if (b <= a) continue;
-        EXPECT_EQ(bytes[a] == bytes[b], sizeA == sizeB)
-            << extension << ": frames " << a << " and " << b << " with sizes " << sizeA << " and "
-            << sizeB;
-      }
-    }
-    // Every frame, copied or rendered, is what rendering that frame alone gives.
-    for (const auto& [frame, size] : kSizeByFrame) {
-      const std::string alone = (dir / ("alone" + extension)).string();
-      ASSERT_EQ(run({"--quiet", "render", (dir / "scene.json").string(), "-o", alone, "--time",
-                     std::to_string(frame)})
-                    .status,
-                0);
-      EXPECT_TRUE(fileBytes(alone) == bytes[frame]) << extension << ": frame " << frame;
+struct SequenceCase {
+  const char* subcommand;
+  const char* extension;
+  std::vector<std::string> options;
+};
+
+class KeyedFrames : public FrameSequence, public testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(KeyedFrames, DifferExactlyWhereTheKeyedValueDiffers) {
+  const SequenceCase& c = GetParam();
+  dir.writeFile("scene.json", kSteppedSize);
+  const auto runWith = [&](const std::string& output, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--quiet", c.subcommand, (dir / "scene.json").string(), "-o",
+                                     (dir / output).string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  };
+  const RunResult r = runWith(std::string("f") + c.extension, {"--frames", "0..9"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::map<int, std::string> bytes;
+  for (const auto& [frame, size] : kSizeByFrame) {
+    bytes[frame] = fileBytes(dir / frameName("f", frame, c.extension));
+    ASSERT_FALSE(bytes[frame].empty()) << "frame " << frame;
+  }
+  for (const auto& [a, sizeA] : kSizeByFrame) {
+    for (const auto& [b, sizeB] : kSizeByFrame) {
+      if (b <= a) continue;
+      EXPECT_EQ(bytes[a] == bytes[b], sizeA == sizeB)
+          << "frames " << a << " and " << b << " with sizes " << sizeA << " and " << sizeB;
     }
   }
+  // Every frame, copied or made, is what making that frame alone gives.
+  for (const auto& [frame, size] : kSizeByFrame) {
+    const std::string alone = std::string("alone") + c.extension;
+    ASSERT_EQ(runWith(alone, {"--time", std::to_string(frame)}).status, 0);
+    EXPECT_TRUE(fileBytes(dir / alone) == bytes[frame]) << "frame " << frame;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, KeyedFrames,
+                         testing::Values(SequenceCase{"render", ".png", {}},
+                                         SequenceCase{"render", ".exr", {}},
+                                         SequenceCase{"bake", ".png", {"--size", "16x8"}},
+                                         SequenceCase{"bake", ".exr", {"--size", "16x8"}}));
 
 TEST_F(FrameSequence, AFrameBeyondTheTimesASceneMayNameIsRefusedBeforeAnyIsWritten) {
   dir.writeFile("scene.json", R"({"render": {"frameRate": 1}, "map": {"class": "ZelkanNoise"}})");
@@ -91,6 +106,14 @@ TEST_P(SceneValidity, IsWhereNothingShownCanChange) {
   const ValidityCase& c = GetParam();
   zelkan::host::Scene scene = zelkan::host::parseScene(c.scene, "validity.json");
   EXPECT_EQ(zelkan::host::sceneValidity(scene, c.t), c.expected) << c.name;
+}
+
+// A bake shows no sample object: only the map tree counts.
+TEST(MapTreeValidity, LeavesTheParticlesOut) {
+  zelkan::host::registerHostClasses();
+  zelkan::host::Scene scene = zelkan::host::parseScene(
+      R"({"render": {"object": "particles"}, "map": {"class": "ZelkanNoise"}})", "bake.json");
+  EXPECT_EQ(zelkan::host::mapTreeValidity(scene, 480), FOREVER);
 }
 
 INSTANTIATE_TEST_SUITE_P(
