@@ -6,6 +6,15 @@
 
 #include "sdk/Reference.h"
 
+namespace {
+
+bool IsSpinner(ControlKind kind) {
+  return kind == ControlKind::FloatSpinner || kind == ControlKind::IntSpinner ||
+         kind == ControlKind::PositiveIntSpinner;
+}
+
+}  // namespace
+
 void ExpectBlockRows(ParamBlockDesc2& desc, std::span<const BlockRow> rows) {
   ASSERT_EQ(desc.Count(), static_cast<int>(rows.size()));
   IParamBlock2* block = CreateParameterBlock2(&desc, nullptr);
@@ -23,18 +32,23 @@ void ExpectBlockRows(ParamBlockDesc2& desc, std::span<const BlockRow> rows) {
     EXPECT_EQ(def.range.high, row.range.high);
     EXPECT_EQ(def.ui.kind, row.control);
     EXPECT_EQ(def.ui.controls, row.controls);
-    if (def.ui.kind == ControlKind::FloatSpinner) {
-      EXPECT_EQ(def.ui.scale, kAutoScale);
+    if (IsSpinner(def.ui.kind)) {
+      EXPECT_EQ(def.ui.scale, row.scale);
     }
     EXPECT_EQ(desc.Text(def.display), row.display);
+    if (row.displayId >= 0) {
+      EXPECT_EQ(def.display.StringID(), row.displayId);
+    }
     EXPECT_EQ(def.ownerRef, row.ownerRef);
     EXPECT_EQ(def.subMap, row.subMap);
     switch (row.type) {
       case ParamType::Float:
+        EXPECT_EQ(def.def.AsFloat(), row.def);
         EXPECT_EQ(block->GetFloat(row.id), row.def);
         break;
       case ParamType::Int:
       case ParamType::Bool:
+        EXPECT_EQ(def.def.AsFloat(), row.def);
         EXPECT_EQ(block->GetInt(row.id), static_cast<int>(row.def));
         break;
       case ParamType::Color:
@@ -42,6 +56,12 @@ void ExpectBlockRows(ParamBlockDesc2& desc, std::span<const BlockRow> rows) {
         break;
       case ParamType::String:
         EXPECT_EQ(block->GetStr(row.id), row.text);
+        break;
+      case ParamType::MapList:
+      case ParamType::ColorAlphaList:
+      case ParamType::FloatList:
+        EXPECT_EQ(def.listSize, static_cast<int>(row.def));
+        EXPECT_EQ(block->Count(row.id), static_cast<int>(row.def));
         break;
       default:
         break;

@@ -9,7 +9,9 @@
 #include "sdk/ParamBlock2.h"
 
 // A row of a map's block table as the test writes it down: -1 marks what a row has not. Colour
-// parameters default to `color`, string parameters to `text`, the others to `def`.
+// parameters default to `color`, string parameters to `text`, the others to `def` (a list: its
+// number of entries). Spinners step by `scale`; `displayId`, when given, is the string id of the
+// display name.
 struct BlockRow {
   ParamID id;
   const char* name;
@@ -24,10 +26,12 @@ struct BlockRow {
   int subMap = -1;
   Color color = {};
   const char* text = "";
+  float scale = kAutoScale;
+  int displayId = -1;
 };
 
-// The block declares exactly these rows, in this order, and a block made from it starts at
-// their defaults; float spinners step automatically.
+// The block declares exactly these rows, in this order, with their defaults, and a block made
+// from it starts at them.
 void ExpectBlockRows(ParamBlockDesc2& desc, std::span<const BlockRow> rows);
 
 // The captions of a layout's controls of one kind, in layout order.

@@ -1,4 +1,4 @@
-#include "tests/maps/varion/TestMaps.h"
+#include "tests/support/PictureMaps.h"
 
 #include "sdk/CoreInterface.h"
 

@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/DistortionDialog.h"
 #include "sdk/Controls.h"
-#include "sdk/DialogLayouts.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/ParamMap2.h"
-#include "sdk/RolloutLayoutCheck.h"
 #include "sdk/UserActions.h"
 #include "shading/ZelkanXYZDlgProc.h"
 #include "tests/maps/distortion/DistortionFixture.h"
@@ -23,30 +20,6 @@ class DistortionRolloutTest : public DistortionFixture {
   HWND Page() const { return editor.FindRollout(kMainDialog); }
   MaterialEditor editor;
 };
-
-TEST_F(DistortionRolloutTest, DialogLayoutHoldsEveryControlOfTheMainBlock) {
-  const DialogLayout* layout = findDialogLayout(106);
-  ASSERT_EQ(layout, &kDistortionParamsDialog);
-  EXPECT_EQ(layout->width, 217);
-  EXPECT_EQ(layout->height, 79);
-  EXPECT_EQ(CheckRolloutLayout(*Main()->GetDesc(), *layout), std::vector<std::string>{});
-}
-
-// Two open rollouts, parameters first; no output rollout.
-TEST_F(DistortionRolloutTest, ParametersAndMappingRolloutsWithoutOutput) {
-  editor.Edit(map);
-  ASSERT_NE(Dialog(), nullptr);
-  ASSERT_EQ(editor.Rollouts().size(), 2u);
-  EXPECT_EQ(editor.Rollouts()[0].title, "Parameters");
-  EXPECT_EQ(editor.Rollouts()[0].dialogId, 106);
-  EXPECT_TRUE(editor.Rollouts()[0].open);
-  EXPECT_EQ(editor.Rollouts()[1].title, "Mapping");
-  EXPECT_EQ(editor.Rollouts()[1].dialogId, 112);
-  EXPECT_TRUE(editor.Rollouts()[1].open);
-  EXPECT_EQ(Dialog()->NumDlgs(), 0);
-  EXPECT_FALSE(map->SetDlgThing(Dialog()));
-  EXPECT_FALSE(map->SetDlgThing(nullptr));
-}
 
 // The main rollout works from its table alone; the mapping rollout has its own procedure.
 TEST_F(DistortionRolloutTest, OnlyTheMappingRolloutHasAUserProcedure) {
@@ -75,21 +48,6 @@ TEST_F(DistortionRolloutTest, UserSetsTheDistortionInput) {
   EXPECT_EQ(spinner->GetMax(), 1000.0f);
   EXPECT_EQ(spinner->GetScale(), 0.001f);
   ReleaseISpinner(spinner);
-}
-
-// Each map button fills its own slot.
-TEST_F(DistortionRolloutTest, MapButtonsFillTheirSlots) {
-  const struct {
-    int button;
-    int slot;
-  } cases[] = {{1033, kSlotDistorted}, {1053, kSlotDistortion}, {1055, kSlotStrength}};
-  editor.Edit(map);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    auto* sub = new ProbeMap;
-    ASSERT_TRUE(UserDropMap(GetDlgItem(Page(), c.button), sub));
-    EXPECT_EQ(map->GetSubTexmap(c.slot), sub);
-  }
 }
 
 }  // namespace

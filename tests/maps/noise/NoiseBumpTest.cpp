@@ -2,8 +2,8 @@
 
 #include "sdk/Matrix3.h"
 #include "sdk/TextureOutput.h"
-#include "tests/maps/noise/FixedMap.h"
 #include "tests/maps/noise/NoiseFixture.h"
+#include "tests/support/FixedSubMap.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(NoiseBumpTest, EqualColoursGiveTheFilteredZeroVector) {
 // A colour-1 map that is switched off still shapes the bump with its value and its own bump.
 TEST_F(NoiseBumpTest, ColourMapSwitchedOffStillShapesTheBump) {
   const Point3 subBump(0.1f, -0.2f, 0.3f);
-  map->SetSubTexmap(kSlotMap1, new FixedMap(0.25f, AColor(0.9f, 0.1f, 0.1f, 1.0f), subBump));
+  map->SetSubTexmap(kSlotMap1, new FixedSubMap(0.25f, AColor(0.9f, 0.1f, 0.1f, 1.0f), subBump));
   Main()->SetValue(p_map1Enabled, 0, false);
   Update();
   for (const Point3& P : SamplePoints(10)) {
@@ -105,7 +105,7 @@ TEST_F(NoiseBumpTest, ColourMapSwitchedOffStillShapesTheBump) {
 
 TEST_F(NoiseBumpTest, ColourTwoMapAddsItsBumpByTheValue) {
   const Point3 subBump(0.5f, 0.25f, -0.125f);
-  map->SetSubTexmap(kSlotMap2, new FixedMap(0.75f, AColor(1, 1, 1, 1), subBump));
+  map->SetSubTexmap(kSlotMap2, new FixedSubMap(0.75f, AColor(1, 1, 1, 1), subBump));
   Update();
   for (const Point3& P : SamplePoints(10)) {
     float e = 0.0f;

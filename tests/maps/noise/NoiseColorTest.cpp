@@ -8,8 +8,8 @@
 #include "shading/CurveBlock.h"
 #include "shading/ParamWrite.h"
 #include "shading/XYZBlock.h"
-#include "tests/maps/noise/FixedMap.h"
 #include "tests/maps/noise/NoiseFixture.h"
+#include "tests/support/FixedSubMap.h"
 #include "tests/support/RecordingShadeContext.h"
 
 namespace {
@@ -271,7 +271,7 @@ TEST_F(NoiseColorTest, RejectedMappingGivesTransparentBlack) {
 
 TEST_F(NoiseColorTest, ColourSlotMapIsUsedOnlyWhenSwitchedOn) {
   const AColor mapColor(0.9f, 0.1f, 0.1f, 0.5f);
-  auto* sub = new FixedMap(0.5f, mapColor);
+  auto* sub = new FixedSubMap(0.5f, mapColor);
   map->SetSubTexmap(kSlotMap1, sub);
   Main()->SetValue(p_map1Enabled, 0, false);
   Update();
@@ -333,7 +333,7 @@ TEST_F(NoiseColorTest, ZeroSizeStaysBetweenTheColours) {
     SCOPED_TRACE(c.name);
     map->Reset();
     Main()->SetValue(p_size, 0, c.size);
-    if (c.sizeMap >= 0.0f) map->SetSubTexmap(kSlotFirstParamMap, new FixedMap(c.sizeMap));
+    if (c.sizeMap >= 0.0f) map->SetSubTexmap(kSlotFirstParamMap, new FixedSubMap(c.sizeMap));
     Update();
     for (bool filter : {false, true}) {
       sc.filterMaps = filter;

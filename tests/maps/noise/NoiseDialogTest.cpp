@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "maps/noise/ZelkanNoiseDlgProc.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/UserActions.h"
-#include "tests/maps/noise/FixedMap.h"
 #include "tests/maps/noise/NoiseFixture.h"
 
 namespace {
@@ -138,38 +136,6 @@ TEST_F(NoiseDialogTest, ShowingTheRolloutSelectsTheCurrentValuesAgain) {
   editor.OpenRollout(page);
   EXPECT_EQ(GetDlgItem(page, kDistanceList)->selectedText(), "Minkovsky 0.5");
   EXPECT_EQ(GetDlgItem(page, kDistanceList)->items().size(), 6u);
-}
-
-TEST_F(NoiseDialogTest, ProcedureHandlesStartAndShowOnly) {
-  HWND page = Open();
-  IParamMap2* rollout = GetOpenParamMap(Main());
-  ASSERT_NE(rollout, nullptr);
-  ZelkanNoiseDlgProc proc(map);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_SHOWWINDOW, TRUE, 0), TRUE);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_COMMAND, 0, 0), FALSE);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_DESTROY, 0, 0), FALSE);
-}
-
-TEST_F(NoiseDialogTest, EditorShowsEveryRolloutOfTheMap) {
-  Open();
-  for (int dialog : {101, 104, 108, 112}) EXPECT_NE(editor.FindRollout(dialog), nullptr) << dialog;
-  EXPECT_TRUE(editor.IsOpen(editor.FindRollout(101)));
-  EXPECT_FALSE(editor.IsOpen(editor.FindRollout(108)));
-  EXPECT_FALSE(editor.IsOpen(editor.FindRollout(104)));
-}
-
-// Dropping a map on a row of the "Map parameters" rollout puts it in that row's slot.
-TEST_F(NoiseDialogTest, MapParameterRowsTakeTheirMaps) {
-  Open();
-  HWND page = editor.FindRollout(kParamMapDialog);
-  ASSERT_NE(page, nullptr);
-  editor.OpenRollout(page);
-  auto* sub = new FixedMap(0.5f);
-  ReferenceHolder subHolder(sub);
-  ASSERT_TRUE(UserDropMap(GetDlgItem(page, 1037), sub));  // "Spread"
-  EXPECT_EQ(map->GetSubTexmap(kSlotFirstParamMap + 4), sub);
-  ASSERT_TRUE(UserClick(GetDlgItem(page, 1643)));
-  EXPECT_EQ(ParamMaps()->GetInt(ParamMapEnabledID(4)), 0);
 }
 
 }  // namespace

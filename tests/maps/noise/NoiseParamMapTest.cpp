@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/maps/noise/FixedMap.h"
 #include "tests/maps/noise/NoiseFixture.h"
+#include "tests/support/FixedSubMap.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(NoiseParamMapTest, EachMapScalesExactlyTheValueItNames) {
     SCOPED_TRACE(c.map);
     map->Reset();
     SetRich(c.fourD);
-    ParamMaps()->SetValue(ParamMapID(c.index), 0, new FixedMap(kMono));
+    ParamMaps()->SetValue(ParamMapID(c.index), 0, new FixedSubMap(kMono));
     Update();
     const NoiseSettings plain = RichSettings(c.fourD);
     NoiseSettings scaled = plain;
@@ -114,8 +114,8 @@ TEST_F(NoiseParamMapTest, EachMapScalesExactlyTheValueItNames) {
 TEST_F(NoiseParamMapTest, ThresholdMapsOfZeroAndOneHalf) {
   Main()->SetValue(p_thresholdLow, 0, 0.3f);
   Main()->SetValue(p_thresholdHigh, 0, 0.9f);
-  map->SetSubTexmap(kSlotFirstParamMap + 1, new FixedMap(0.0f));
-  map->SetSubTexmap(kSlotFirstParamMap + 2, new FixedMap(0.5f));
+  map->SetSubTexmap(kSlotFirstParamMap + 1, new FixedSubMap(0.0f));
+  map->SetSubTexmap(kSlotFirstParamMap + 2, new FixedSubMap(0.5f));
   Update();
   NoiseSettings s = NewMapSettings();
   s.thresholdLow = 0.0f;
@@ -129,7 +129,7 @@ TEST_F(NoiseParamMapTest, ThresholdMapsOfZeroAndOneHalf) {
 TEST_F(NoiseParamMapTest, CrossedScaledThresholdsApplyNone) {
   Main()->SetValue(p_thresholdLow, 0, 0.4f);
   Main()->SetValue(p_thresholdHigh, 0, 0.6f);
-  map->SetSubTexmap(kSlotFirstParamMap + 2, new FixedMap(0.5f));
+  map->SetSubTexmap(kSlotFirstParamMap + 2, new FixedSubMap(0.5f));
   Update();
   for (const Point3& p : SamplePoints()) {
     EXPECT_FLOAT_EQ(map->EvalColor(At(p)).r,
@@ -151,12 +151,12 @@ TEST(NoiseParamMapSwitch, OnlyMapsTwoToFourteenCount) {
     probe->Update(0, valid);
   };
   IParamBlock2* maps = probe->Block(kParamMapBlock);
-  maps->SetValue(ParamMapID(0), 0, new FixedMap(0.5f));
+  maps->SetValue(ParamMapID(0), 0, new FixedSubMap(0.5f));
   update();
   EXPECT_FALSE(probe->useParamMaps());
   for (int i = 1; i < kParamMapCount; ++i) {
     SCOPED_TRACE(i);
-    maps->SetValue(ParamMapID(i), 0, new FixedMap(0.5f));
+    maps->SetValue(ParamMapID(i), 0, new FixedSubMap(0.5f));
     update();
     EXPECT_TRUE(probe->useParamMaps());
     maps->SetValue(ParamMapEnabledID(i), 0, false);

@@ -20,7 +20,7 @@
 #include "sdk/ParamBlock2.h"
 #include "sdk/Reference.h"
 #include "sdk/StringTable.h"
-#include "tests/maps/varion/TestMaps.h"
+#include "tests/support/PictureMaps.h"
 #include "tests/support/TestShadeContext.h"
 
 namespace variontest {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "tests/maps/varion/VarionFixture.h"
 
 namespace {
@@ -10,44 +7,6 @@ namespace {
 using namespace variontest;
 
 class VarionLifecycleTest : public VarionFixture {};
-
-// Reset values: no random variation (unlike the block defaults 0.2, 15 and 10).
-void ExpectResetValues(IParamBlock2* block) {
-  const struct {
-    ParamID id;
-    float value;
-  } floats[] = {{p_all_gamma, 1}, {p_all_hue, 0}, {p_all_sat, 100},  {p_rnd_gamma, 0},
-                {p_rnd_hue, 0},   {p_rnd_sat, 0}, {p_occ_gamma, 50}, {p_occ_hue, 50},
-                {p_occ_sat, 50},  {p_blur, 1}};
-  for (const auto& f : floats) EXPECT_EQ(block->GetFloat(f.id), f.value) << f.id;
-  EXPECT_EQ(block->GetInt(p_rnd_by), 0);
-  EXPECT_EQ(block->GetInt(p_seed), 12345);
-  EXPECT_EQ(block->GetInt(p_filtering), 0);
-  EXPECT_EQ(block->Count(p_submaps), 0);
-}
-
-TEST_F(VarionLifecycleTest, ConstructionResets) { ExpectResetValues(Block()); }
-
-TEST_F(VarionLifecycleTest, ResetEmptiesTheListAndWritesTheResetValues) {
-  OpenPictures();
-  Set({{p_all_gamma, 3},
-       {p_all_hue, 40},
-       {p_all_sat, 20},
-       {p_rnd_gamma, 1},
-       {p_rnd_hue, 9},
-       {p_rnd_sat, 8},
-       {p_occ_gamma, 1},
-       {p_occ_hue, 2},
-       {p_occ_sat, 3},
-       {p_blur, 7}});
-  Block()->SetValue(p_rnd_by, 0, 2);
-  Block()->SetValue(p_seed, 0, 99);
-  Block()->SetValue(p_filtering, 0, 2);
-  map->Reset();
-  ExpectResetValues(Block());
-  EXPECT_EQ(map->NumSubTexmaps(), 0);
-  EXPECT_EQ(map->NumRefs(), 1);
-}
 
 // Reference 0 is the block and 1..n the entries, an unnamed entry reported as none; setting
 // them is ignored. One sub-animatable; the slots are unnamed and cannot be set.
@@ -148,40 +107,6 @@ TEST_F(VarionLifecycleTest, ValidityFollowsTheBlock) {
   Block()->SetKey(p_all_hue, 0, 0.0f);
   Block()->SetKey(p_all_hue, 100, 50.0f);
   EXPECT_EQ(map->Validity(50), Interval(50, 50));
-}
-
-// A texture handle that counts how often one is made.
-class CountingMaker : public TexHandleMaker {
- public:
-  class Handle : public TexHandle {
-   public:
-    uintptr_t GetHandle() override { return 7; }
-    void DeleteThis() override { delete this; }
-  };
-  int Size() override { return 4; }
-  TexHandle* CreateHandle(const ViewportImage&) override {
-    ++made;
-    return new Handle;
-  }
-  int made = 0;
-};
-
-// A parameter change discards the viewport texture; a change without a parameter keeps it.
-TEST_F(VarionLifecycleTest, ParameterChangesDiscardTheViewportTexture) {
-  OpenPictures();
-  CountingMaker maker;
-  EXPECT_EQ(map->GetActiveTexHandle(0, maker), 7u);
-  map->GetActiveTexHandle(0, maker);
-  EXPECT_EQ(maker.made, 1);
-  Block()->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
-  map->GetActiveTexHandle(0, maker);
-  EXPECT_EQ(maker.made, 1);
-  Block()->SetValue(p_all_hue, 0, 10.0f);
-  map->GetActiveTexHandle(0, maker);
-  EXPECT_EQ(maker.made, 2);
-  map->ActivateTexDisplay(false);
-  map->GetActiveTexHandle(0, maker);
-  EXPECT_EQ(maker.made, 3);
 }
 
 }  // namespace

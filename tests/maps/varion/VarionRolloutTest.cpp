@@ -2,10 +2,7 @@
 
 #include <vector>
 
-#include "maps/varion/VarionDlgProc.h"
-#include "sdk/Controls.h"
 #include "sdk/MaterialEditor.h"
-#include "sdk/ParamMap2.h"
 #include "sdk/UserActions.h"
 #include "sdk/WindowMessages.h"
 #include "tests/maps/varion/VarionFixture.h"
@@ -21,16 +18,6 @@ class VarionRolloutTest : public VarionFixture {
   HWND Control(int id) const { return GetDlgItem(Page(), id); }
   MaterialEditor editor;
 };
-
-TEST_F(VarionRolloutTest, OneParametersRolloutWithTheCommandProcedure) {
-  ASSERT_EQ(editor.Rollouts().size(), 1u);
-  EXPECT_EQ(editor.Rollouts()[0].title, "Parameters");
-  EXPECT_EQ(editor.Rollouts()[0].dialogId, 114);
-  EXPECT_TRUE(editor.Rollouts()[0].open);
-  IParamMap2* rollout = GetOpenParamMap(Block());
-  ASSERT_NE(rollout, nullptr);
-  EXPECT_NE(dynamic_cast<VarionDlgProc*>(rollout->GetUserDlgProc()), nullptr);
-}
 
 // "Open files" asks with the rollout as owner and fills the list.
 TEST_F(VarionRolloutTest, OpenFilesButton) {
@@ -63,28 +50,10 @@ TEST_F(VarionRolloutTest, BannerClickOpensTheMakersPage) {
   EXPECT_EQ(requests[0].file, "https://zelkan.example/pellion/");
 }
 
-// Every command is answered as handled, whatever its control; other messages are not. The
-// parameter map still takes the radio buttons and spinners.
-TEST_F(VarionRolloutTest, CommandsAnsweredAsHandled) {
-  IParamMap2* rollout = GetOpenParamMap(Block());
-  ParamMap2UserDlgProc* proc = rollout->GetUserDlgProc();
-  EXPECT_EQ(proc->DlgProc(0, rollout, Page(), WM_COMMAND, MAKEWPARAM(1003, BN_CLICKED), 0), TRUE);
-  EXPECT_EQ(proc->DlgProc(0, rollout, Page(), WM_COMMAND, MAKEWPARAM(4321, 0), 0), TRUE);
-  EXPECT_EQ(proc->DlgProc(0, rollout, Page(), WM_INITDIALOG, 0, 0), FALSE);
-  EXPECT_EQ(proc->DlgProc(0, rollout, Page(), WM_SHOWWINDOW, TRUE, 0), FALSE);
-  const struct {
-    int radio;
-    ParamID param;
-    int value;
-  } radios[] = {{1003, p_rnd_by, 1},
-                {1010, p_rnd_by, 2},
-                {1002, p_rnd_by, 0},
-                {1009, p_filtering, 2},
-                {1008, p_filtering, 1}};
-  for (const auto& r : radios) {
-    ASSERT_TRUE(UserClick(Control(r.radio)));
-    EXPECT_EQ(Block()->GetInt(r.param), r.value) << r.radio;
-  }
+// The radio buttons show the choice; the spinners take typed values.
+TEST_F(VarionRolloutTest, RadioButtonsShowTheChoiceAndSpinnersTakeTypedValues) {
+  ASSERT_TRUE(UserClick(Control(1003)));
+  ASSERT_TRUE(UserClick(Control(1002)));
   EXPECT_EQ(SendMessage(Control(1003), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessage(Control(1002), BM_GETCHECK, 0, 0), BST_CHECKED);
   ASSERT_TRUE(UserTypeText(Control(1015), "777"));

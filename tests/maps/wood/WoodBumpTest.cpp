@@ -2,8 +2,8 @@
 
 #include "sdk/Matrix3.h"
 #include "sdk/TextureOutput.h"
-#include "tests/maps/wood/SubMap.h"
 #include "tests/maps/wood/WoodFixture.h"
+#include "tests/support/FixedSubMap.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "sdk/CurveControl.h"
 #include "shading/CurveBlock.h"
 #include "shading/XYZBlock.h"
-#include "tests/maps/wood/SubMap.h"
 #include "tests/maps/wood/WoodFixture.h"
+#include "tests/support/FixedSubMap.h"
 
 namespace {
 

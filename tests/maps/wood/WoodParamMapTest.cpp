@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/maps/wood/SubMap.h"
 #include "tests/maps/wood/WoodFixture.h"
+#include "tests/support/FixedSubMap.h"
 
 namespace {
 

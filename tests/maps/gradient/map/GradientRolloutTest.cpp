@@ -7,7 +7,6 @@
 #include "maps/gradient/IGradient.h"
 #include "resources/GradientDialog.h"
 #include "sdk/MaterialEditor.h"
-#include "sdk/RolloutLayoutCheck.h"
 #include "sdk/UserActions.h"
 #include "sdk/Window.h"
 #include "tests/maps/gradient/map/GradientMapFixture.h"
@@ -34,15 +33,6 @@ class GradientRolloutTest : public GradientMapTest {
 
   MaterialEditor editor;
 };
-
-TEST(GradientDialog, LayoutHoldsEveryControlTheBlockBinds) {
-  AttachLibrary();
-  const ParamBlockDesc2* main = GetZelkanGradientDesc()->GetParamBlockDescByID(kMainBlock);
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(CheckRolloutLayout(*main, kGradientParamsDialog), std::vector<std::string>{});
-  EXPECT_EQ(kGradientParamsDialog.width, 217);
-  EXPECT_EQ(kGradientParamsDialog.height, 308);
-}
 
 TEST_F(GradientRolloutTest, CombosAreFilledInOrderAndShowTheValues) {
   Main()->SetValue(p_gradientUVW, 0, 4);

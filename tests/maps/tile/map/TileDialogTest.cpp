@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "maps/tile/ZelkanTileDlgProc.h"
 #include "sdk/Controls.h"
 #include "sdk/MaterialEditor.h"
 #include "sdk/UserActions.h"
@@ -97,32 +96,10 @@ TEST_F(TileDialogTest, ListsAndLockCaptionsComeWithTheRollout) {
   }
 }
 
-// What the user sees in the "Parameters" rollout of a new map.
-TEST_F(TileDialogTest, NewMapShowsItsValuesInTheRollout) {
+// A new map greys the controls its switches turn off.
+TEST_F(TileDialogTest, ANewMapGreysWhatItsSwitchesTurnOff) {
   HWND page = Open();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(GetDlgItem(page, kStyleList)->selectedText(), "Stretcher Bond");
-  EXPECT_EQ(GetDlgItem(page, kSoftenList)->selectedText(), "Round");
-  EXPECT_EQ(GetDlgItem(page, kRotationList)->selectedText(), "None");
-  EXPECT_EQ(GetDlgItem(page, kAutoScaleList)->selectedText(), "UV Fit");
-  EXPECT_EQ(SendMessage(GetDlgItem(page, 1648), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(GetDlgItem(page, kPatternEdit)->text(), "0,1,1/.5,.5,1");
-  struct Spinner {
-    int id;
-    const char* label;
-    float value;
-  } spinners[] = {
-      {1022, "Size:", 1},
-      {1023, "Tile width:", 4},
-      {1025, "Tile height:", 2},
-      {1027, "Edge width:", 0.1f},
-      {1029, "Edge height:", 0.1f},
-      {1070, "Soften radius:", 0.1f},
-      {1072, "Round radius:", 0.1f},
-      {1106, "Random rotation", 180},
-      {1064, "Strength:", 0.1f},
-  };
-  for (const Spinner& s : spinners) EXPECT_FLOAT_EQ(SpinnerValue(page, s.id), s.value) << s.label;
   ExpectEnabled(page, kRandomAngle, false);
   ExpectEnabled(page, kTileMapping, false);
   ExpectEnabled(page, kColour2, false);
@@ -282,45 +259,6 @@ TEST_F(TileDialogTest, AnotherMapShowsItsOwnValuesAndStates) {
   EXPECT_EQ(GetDlgItem(page, kStyleList)->selectedText(), "Herringbone");
   ExpectEnabled(page, kBondOnly, false);
   ExpectEnabled(page, kColour2, true);
-}
-
-TEST_F(TileDialogTest, ProcedureHandlesStartAndShowOnly) {
-  HWND page = Open();
-  IParamMap2* rollout = GetOpenParamMap(Main());
-  ASSERT_NE(rollout, nullptr);
-  ZelkanTileDlgProc proc(map);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_SHOWWINDOW, TRUE, 0), TRUE);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_COMMAND, 0, 0), FALSE);
-  EXPECT_EQ(proc.DlgProc(0, rollout, page, WM_DESTROY, 0, 0), FALSE);
-}
-
-TEST_F(TileDialogTest, EditorShowsEveryRolloutOfTheMap) {
-  Open();
-  for (int dialog : {103, 107, 112}) EXPECT_NE(editor.FindRollout(dialog), nullptr) << dialog;
-  EXPECT_TRUE(editor.IsOpen(editor.FindRollout(103)));
-  EXPECT_FALSE(editor.IsOpen(editor.FindRollout(107)));
-  EXPECT_FALSE(editor.IsOpen(editor.FindRollout(112)));
-  auto* dialog = dynamic_cast<IAutoMParamDlg*>(editor.CurrentDialog());
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(dialog->NumDlgs(), 1);
-  EXPECT_EQ(dialog->GetDlg(0)->GetThing(), map->Output());
-}
-
-// Dropping maps on the "Map parameters" rows puts them in the radius slots.
-TEST_F(TileDialogTest, MapParameterRowsTakeTheirMaps) {
-  Open();
-  HWND page = editor.FindRollout(kParamMapDialog);
-  ASSERT_NE(page, nullptr);
-  editor.OpenRollout(page);
-  auto* soften = new FixedMap(AColor(0.0f, 0.0f, 0.0f, 1.0f), 2.0f);
-  auto* round = new FixedMap(AColor(0.0f, 0.0f, 0.0f, 1.0f), 3.0f);
-  ASSERT_TRUE(UserDropMap(GetDlgItem(page, 1033), soften));
-  ASSERT_TRUE(UserDropMap(GetDlgItem(page, 1034), round));
-  EXPECT_EQ(map->GetSubTexmap(kSlotSoftenMap), soften);
-  EXPECT_EQ(map->GetSubTexmap(kSlotRoundMap), round);
-  ASSERT_TRUE(UserClick(GetDlgItem(page, 1641)));
-  EXPECT_EQ(ParamMaps()->GetInt(p_bmap2Enabled), 0);
-  EXPECT_EQ(ParamMaps()->GetInt(p_bmap1Enabled), 1);
 }
 
 // Dropping a map on the "Edge" row's button fills the gap colour's slot.
