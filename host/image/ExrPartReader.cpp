@@ -97,44 +97,61 @@ ExrPartReader::ExrPartReader(const std::filesystem::path& path, std::unique_ptr<
   if (linesPerChunk_ < 1) throw reading_.refusal("not a readable EXR: no lines per chunk");
   const PixelRect& rect = file_.part.rect;
   checkChunks(reading_, rect.y, rect.height, linesPerChunk_);
-  chunk_.resize(size_t(rect.width) * size_t(linesPerChunk_));
 }
 
 ExrPartReader::~ExrPartReader() { exr_decoding_destroy(reading_.context(), &pipeline_); }
 
-void ExrPartReader::decodeNextChunk() {
+exr_chunk_info_t ExrPartReader::nextChunk() const {
   const PixelRect& rect = file_.part.rect;
   exr_chunk_info_t info{};
   reading_.check(exr_read_scanline_chunk_info(reading_.context(), 0, rect.y + next_, &info));
   if (info.start_y != rect.y + next_ || info.width != rect.width || info.height < 1 ||
-      info.height > linesPerChunk_) {
+      info.height > linesPerChunk_ || info.height > rect.height - next_) {
     throw reading_.refusal("not a readable EXR: the chunk of row " +
                            std::to_string(rect.y + next_) + " is not where its table says");
   }
+  return info;
+}
+
+void ExrPartReader::decode(const exr_chunk_info_t& info, unsigned char* rows, size_t rowStride) {
   reading_.check(decoding_ ? exr_decoding_update(reading_.context(), 0, &info, &pipeline_)
                            : exr_decoding_initialize(reading_.context(), 0, &info, &pipeline_));
   decoding_ = true;
   for (int16_t k = 0; k < pipeline_.channel_count; ++k) {
     exr_coding_channel_info_t& channel = pipeline_.channels[k];
-    const int c = channelIndex(channel.channel_name);
-    channel.decode_to_ptr = reinterpret_cast<uint8_t*>(chunk_.data()) + c * sizeof(float);
+    channel.decode_to_ptr = rows + channelIndex(channel.channel_name) * sizeof(float);
     channel.user_pixel_stride = int32_t(sizeof(Rgba));
-    channel.user_line_stride = int32_t(sizeof(Rgba)) * info.width;
+    channel.user_line_stride = int32_t(rowStride);
     channel.user_data_type = EXR_PIXEL_FLOAT;
     channel.user_bytes_per_element = sizeof(float);
   }
   reading_.check(exr_decoding_choose_default_routines(reading_.context(), 0, &pipeline_));
   reading_.check(exr_decoding_run(reading_.context(), 0, &pipeline_));
-  chunkTop_ = next_;
-  chunkRows_ = info.height;
 }
 
 void ExrPartReader::read(int count, unsigned char* rows, size_t rowStride) {
-  const size_t rowBytes = sizeof(Rgba) * size_t(file_.part.rect.width);
-  for (int y = 0; y < count; ++y, ++next_) {
-    if (next_ >= chunkTop_ + chunkRows_) decodeNextChunk();
-    std::memcpy(rows + size_t(y) * rowStride,
-                chunk_.data() + size_t(next_ - chunkTop_) * file_.part.rect.width, rowBytes);
+  const int width = file_.part.rect.width;
+  const int end = next_ + count;
+  while (next_ < end) {
+    if (next_ < chunkTop_ + chunkRows_) {
+      // Rows left over from a chunk that reached past the rows asked for before.
+      std::memcpy(rows, chunk_.data() + size_t(next_ - chunkTop_) * width, sizeof(Rgba) * width);
+      rows += rowStride;
+      ++next_;
+      continue;
+    }
+    const exr_chunk_info_t info = nextChunk();
+    if (next_ + info.height <= end) {
+      // A chunk wholly within the rows asked for goes straight to its place.
+      decode(info, rows, rowStride);
+      rows += size_t(info.height) * rowStride;
+      next_ += info.height;
+      continue;
+    }
+    chunk_.resize(size_t(width) * size_t(linesPerChunk_));
+    decode(info, reinterpret_cast<unsigned char*>(chunk_.data()), sizeof(Rgba) * width);
+    chunkTop_ = next_;
+    chunkRows_ = info.height;
   }
 }
 

@@ -11,8 +11,8 @@ namespace zelkan::host {
 
 // A part EXR as ExrBandWriter writes one: scan lines of float R, G, B, A, the place in the data
 // window of a display window of the whole picture, the fingerprint in a string attribute.
-// Decoded a chunk at a time with the EXR library's core reader; a chunk that does not unpack
-// whole is refused.
+// Decoded a chunk at a time with the EXR library's core reader, straight into the rows asked for
+// where a chunk lies within them; a chunk that does not unpack whole is refused.
 class ExrPartReader : public PartReader {
  public:
   ExrPartReader(const std::filesystem::path& path, std::unique_ptr<RegularFile> file);
@@ -22,14 +22,17 @@ class ExrPartReader : public PartReader {
   void finish() override {}
 
  private:
-  void decodeNextChunk();
+  // The table entry of the chunk that holds row next_, checked against the part.
+  exr_chunk_info_t nextChunk() const;
+  // Decodes the chunk into rows of float R, G, B, A, rowStride bytes apart.
+  void decode(const exr_chunk_info_t& info, unsigned char* rows, size_t rowStride);
 
   std::unique_ptr<RegularFile> stream_;
   ImageSource source_;
   ExrReading reading_;
   int linesPerChunk_ = 1;
-  std::vector<Rgba> chunk_;
-  int chunkTop_ = 0, chunkRows_ = 0;  // rows of the part the chunk holds
+  std::vector<Rgba> chunk_;           // a chunk that reaches past the rows asked for
+  int chunkTop_ = 0, chunkRows_ = 0;  // rows of the part it holds
   int next_ = 0;                      // the next row of the part to hand out
   exr_decode_pipeline_t pipeline_{};  // what EXR_DECODE_PIPELINE_INITIALIZER gives: all zero
   bool decoding_ = false;

@@ -1,5 +1,7 @@
 #include "host/image/PartMerge.h"
 
+#include <tbb/parallel_pipeline.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -71,6 +73,52 @@ class MergedRows {
   std::unique_ptr<PngBandWriter> png_;
 };
 
+// The rows of the whole picture, read from the parts band after band from the top: a part is
+// opened when the bands reach it and closed after its last row.
+class PartRows {
+ public:
+  explicit PartRows(std::vector<PartFile> parts) : parts_(std::move(parts)), open_(parts_.size()) {
+    std::stable_sort(parts_.begin(), parts_.end(), [](const PartFile& a, const PartFile& b) {
+      return a.part.rect.y < b.part.rect.y;
+    });
+    pixel_ = pixelBytes(parts_.front());
+    rowStride_ = pixel_ * size_t(parts_.front().part.fullWidth);
+  }
+
+  size_t rowStride() const { return rowStride_; }
+
+  // Rows top to bottom - 1 of the picture into rows, rowStride() bytes a row; the rows above
+  // have been read before.
+  void read(int top, int bottom, unsigned char* rows) {
+    for (; opened_ < parts_.size() && parts_[opened_].part.rect.y < bottom; ++opened_) {
+      open_[opened_] = openPart(parts_[opened_].path);
+      const PicturePart& now = open_[opened_]->file().part;
+      if (now.rect != parts_[opened_].part.rect ||
+          now.fingerprint != parts_[opened_].part.fingerprint) {
+        throw InputError(parts_[opened_].path.string(), "", "changed while it was merged");
+      }
+    }
+    for (size_t i = 0; i < opened_; ++i) {
+      if (!open_[i]) continue;
+      const PixelRect& rect = parts_[i].part.rect;
+      const int from = std::max(top, rect.y);
+      const int to = int(std::min<long long>(bottom, rect.bottom()));
+      open_[i]->read(to - from, rows + size_t(from - top) * rowStride_ + size_t(rect.x) * pixel_,
+                     rowStride_);
+      if (to == rect.bottom()) {
+        open_[i]->finish();
+        open_[i].reset();
+      }
+    }
+  }
+
+ private:
+  std::vector<PartFile> parts_;
+  std::vector<std::unique_ptr<PartReader>> open_;
+  size_t opened_ = 0;
+  size_t pixel_ = 0, rowStride_ = 0;
+};
+
 }  // namespace
 
 void mergeParts(const std::vector<std::filesystem::path>& paths,
@@ -78,47 +126,40 @@ void mergeParts(const std::vector<std::filesystem::path>& paths,
   std::vector<PartFile> parts = readHeaders(paths);
   checkPartsCover(parts);
   checkOutput(output, parts);
-  // Parts in the order the bands reach them.
-  std::stable_sort(parts.begin(), parts.end(), [](const PartFile& a, const PartFile& b) {
-    return a.part.rect.y < b.part.rect.y;
-  });
-  const PartFile& first = parts.front();
-  const int width = first.part.fullWidth, height = first.part.fullHeight;
-  const size_t pixel = pixelBytes(first), rowStride = pixel * size_t(width);
-  const int bandRows = bandRowsFor(width);
-  // Float pixels, whose bytes hold a PNG's samples just as well.
-  std::vector<Rgba> band(size_t(std::min(bandRows, height)) * size_t(width));
-  auto* bytes = reinterpret_cast<unsigned char*>(band.data());
-
+  const PartFile first = parts.front();
+  const int height = first.part.fullHeight;
+  const int bandRows = bandRowsFor(first.part.fullWidth);
+  PartRows rows(std::move(parts));
   MergedRows merged(output, first);
   ProgressBar progress("merging", height, showProgress);
-  std::vector<std::unique_ptr<PartReader>> open(parts.size());
-  size_t opened = 0;
-  for (int top = 0; top < height; top += bandRows) {
-    throwIfStopRequested();
-    const int bottom = int(std::min<long long>((long long)top + bandRows, height));
-    for (; opened < parts.size() && parts[opened].part.rect.y < bottom; ++opened) {
-      open[opened] = openPart(parts[opened].path);
-      if (open[opened]->file().part.rect != parts[opened].part.rect ||
-          open[opened]->file().part.fingerprint != parts[opened].part.fingerprint) {
-        throw InputError(parts[opened].path.string(), "", "changed while it was merged");
-      }
-    }
-    for (size_t i = 0; i < opened; ++i) {
-      if (!open[i]) continue;
-      const PixelRect& rect = parts[i].part.rect;
-      const int from = std::max(top, rect.y);
-      const int to = int(std::min<long long>(bottom, rect.bottom()));
-      open[i]->read(to - from, bytes + size_t(from - top) * rowStride + size_t(rect.x) * pixel,
-                    rowStride);
-      if (to == rect.bottom()) {
-        open[i]->finish();
-        open[i].reset();
-      }
-    }
-    merged.write(bytes, bottom - top);
-    progress.advance(bottom - top);
-  }
+  // Two bands of float pixels, whose bytes hold a PNG's samples just as well: one is read while
+  // the other is written.
+  std::vector<Rgba> bands[2];
+  for (auto& band : bands) band.resize(size_t(std::min(bandRows, height)) * first.part.fullWidth);
+  const auto bytesOf = [&](int band) {
+    return reinterpret_cast<unsigned char*>(bands[band % 2].data());
+  };
+  const auto bottomOf = [&](int band) {
+    return int(std::min<long long>((long long)(band + 1) * bandRows, height));
+  };
+  int next = 0;
+  // At most two bands are in flight, so band k + 2 is read only once band k is written.
+  tbb::parallel_pipeline(
+      2, tbb::make_filter<void, int>(tbb::filter_mode::serial_in_order,
+                                     [&](tbb::flow_control& control) {
+                                       if ((long long)next * bandRows >= height) {
+                                         control.stop();
+                                         return 0;
+                                       }
+                                       throwIfStopRequested();
+                                       rows.read(next * bandRows, bottomOf(next), bytesOf(next));
+                                       return next++;
+                                     }) &
+             tbb::make_filter<int, void>(tbb::filter_mode::serial_in_order, [&](int band) {
+               const int count = bottomOf(band) - band * bandRows;
+               merged.write(bytesOf(band), count);
+               progress.advance(count);
+             }));
   throwIfStopRequested();
   merged.commit();
 }

@@ -9,6 +9,7 @@
 #include "ExampleScenes.h"
 #include "HostProgram.h"
 #include "ScratchDirectory.h"
+#include "host/core/StopRequest.h"
 
 // A picture made in parts (--tile, --region) and put together with zelkan merge is the same
 // file as the picture made in one piece; parts that do not make up one picture are refused,
@@ -80,6 +81,25 @@ TEST(PartMerge, RendersInPartsMergeIntoTheOnePieceRender) {
     expectMergesAreTheWhole("render", scene, ".exr", options, scene.filename().string());
     expectMergesAreTheWhole("render", scene, ".png", options, scene.filename().string());
   }
+}
+
+// Stopped before it writes, the merge leaves nothing.
+TEST(PartMerge, AStopLeavesNoFile) {
+  const ScratchDirectory dir;
+  const std::filesystem::path scene = exampleScenes().front();
+  for (const char* tile : {"0/2", "1/2"}) {
+    runOrFail({"bake", scene.string(), "-o", (dir / (std::string("p") + tile[0] + ".exr")).string(),
+               "--size", "32", "--tile", tile},
+              2);
+  }
+  const std::set<std::string> before = dir.names();
+  zelkan::host::requestStop();
+  const RunResult r = run({"merge", "-o", (dir / "o.exr").string(), (dir / "p0.exr").string(),
+                           (dir / "p1.exr").string()});
+  zelkan::host::clearStopRequest();
+  EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.names(), before);
 }
 
 constexpr const char* kNoiseScene = R"({"map": {"class": "ZelkanNoise",
