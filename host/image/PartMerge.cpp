@@ -8,10 +8,9 @@
 #include "host/core/InputError.h"
 #include "host/core/StopRequest.h"
 #include "host/image/DiskSpace.h"
-#include "host/image/ExrBandWriter.h"
 #include "host/image/FormatLimits.h"
 #include "host/image/PartCover.h"
-#include "host/image/PngBandWriter.h"
+#include "host/image/PictureWriter.h"
 #include "host/render/BandedRender.h"
 #include "host/render/ProgressBar.h"
 
@@ -41,37 +40,6 @@ void checkOutput(const std::filesystem::path& output, const std::vector<PartFile
   checkDiskSpace(output, largestFileBytes(first.format, first.part.fullWidth, first.part.fullHeight,
                                           first.depth));
 }
-
-// The merged picture's rows as they go to the file, in the format of the parts.
-class MergedRows {
- public:
-  MergedRows(const std::filesystem::path& output, const PartFile& first) {
-    const PicturePart whole = PicturePart::whole(first.part.fullWidth, first.part.fullHeight);
-    if (first.format == OutputFormat::Exr) {
-      exr_ = std::make_unique<ExrBandWriter>(output, whole);
-    } else {
-      png_ = std::make_unique<PngBandWriter>(output, whole, first.depth);
-    }
-  }
-  void write(const unsigned char* rows, int count) {
-    if (exr_) {
-      exr_->write(reinterpret_cast<const Rgba*>(rows), count);
-    } else {
-      png_->writeStored(rows, count);
-    }
-  }
-  void commit() {
-    if (exr_) {
-      exr_->commit();
-    } else {
-      png_->commit();
-    }
-  }
-
- private:
-  std::unique_ptr<ExrBandWriter> exr_;
-  std::unique_ptr<PngBandWriter> png_;
-};
 
 // The rows of the whole picture, read from the parts band after band from the top: a part is
 // opened when the bands reach it and closed after its last row.
@@ -130,7 +98,7 @@ void mergeParts(const std::vector<std::filesystem::path>& paths,
   const int height = first.part.fullHeight;
   const int bandRows = bandRowsFor(first.part.fullWidth);
   PartRows rows(std::move(parts));
-  MergedRows merged(output, first);
+  PictureWriter merged(output, PicturePart::whole(first.part.fullWidth, height), first.depth);
   ProgressBar progress("merging", height, showProgress);
   // Two bands of float pixels, whose bytes hold a PNG's samples just as well: one is read while
   // the other is written.
@@ -157,7 +125,7 @@ void mergeParts(const std::vector<std::filesystem::path>& paths,
                                      }) &
              tbb::make_filter<int, void>(tbb::filter_mode::serial_in_order, [&](int band) {
                const int count = bottomOf(band) - band * bandRows;
-               merged.write(bytesOf(band), count);
+               merged.writeStored(bytesOf(band), count);
                progress.advance(count);
              }));
   throwIfStopRequested();

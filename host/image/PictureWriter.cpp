@@ -21,6 +21,14 @@ void PictureWriter::write(const Image& band) {
   }
 }
 
+void PictureWriter::writeStored(const unsigned char* rows, int count) {
+  if (exr_) {
+    exr_->write(reinterpret_cast<const Rgba*>(rows), count);
+  } else {
+    png_->writeStored(rows, count);
+  }
+}
+
 void PictureWriter::commit() {
   if (exr_) {
     exr_->commit();

@@ -19,6 +19,9 @@ class PictureWriter {
 
   // The next rows of the picture, as many as band has.
   void write(const Image& band);
+  // The next count rows as the file holds them, one after another at rows: float R, G, B, A
+  // for EXR, the samples as stored for PNG (see PngRowEncoder::writeStored).
+  void writeStored(const unsigned char* rows, int count);
   // Once every row is written.
   void commit();
 

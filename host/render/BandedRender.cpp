@@ -4,7 +4,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 #include "host/core/StopRequest.h"
 #include "host/render/ProgressBar.h"
@@ -20,9 +20,11 @@ void renderBands(const PixelRect& rect, int bandRows, const PixelShaderFactory& 
                  const TileRenderOptions& options, const BandWriter& write) {
   const int bands = int((rect.height + (long long)bandRows - 1) / bandRows);
   ProgressBar progress(options.label, tileCount(rect), options.showProgress);
+  // Band k is held in slot k % 2: with at most two bands in flight, band k + 2 starts only once
+  // band k is written. Only band numbers pass between the filters, so a pipeline cancelled by a
+  // failure holds nothing of its own to free.
+  std::optional<Image> slots[2];
   int next = 0;
-  // The first filter hands out band numbers, the second renders them (two may be in flight),
-  // the third writes them one at a time in order.
   const auto number = [&](tbb::flow_control& control) {
     if (next == bands) control.stop();
     return next++;
@@ -31,20 +33,21 @@ void renderBands(const PixelRect& rect, int bandRows, const PixelShaderFactory& 
     const int top = rect.y + band * bandRows;
     const PixelRect rows{rect.x, top, rect.width,
                          int(std::min<long long>(bandRows, rect.bottom() - top))};
-    auto image = std::make_shared<Image>(rows.width, rows.height, Image::Unset());
-    renderTiles(rows, *image, makeShader, options, progress);
+    Image& image = slots[band % 2].emplace(rows.width, rows.height, Image::Unset());
+    renderTiles(rows, image, makeShader, options, progress);
     throwIfAbandoned(options);
-    return std::shared_ptr<const Image>(std::move(image));
+    return band;
   };
-  const auto hand = [&](const std::shared_ptr<const Image>& band) { write(*band); };
+  const auto hand = [&](int band) {
+    write(*slots[band % 2]);
+    slots[band % 2].reset();
+  };
   tbb::task_arena arena(arenaThreads(options));
   arena.execute([&] {
     tbb::parallel_pipeline(
         2, tbb::make_filter<void, int>(tbb::filter_mode::serial_in_order, number) &
-               tbb::make_filter<int, std::shared_ptr<const Image>>(tbb::filter_mode::parallel,
-                                                                   render) &
-               tbb::make_filter<std::shared_ptr<const Image>, void>(
-                   tbb::filter_mode::serial_in_order, hand));
+               tbb::make_filter<int, int>(tbb::filter_mode::parallel, render) &
+               tbb::make_filter<int, void>(tbb::filter_mode::serial_in_order, hand));
   });
   throwIfAbandoned(options);
 }
