@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "sdk/CurveControl.h"
+#include "sdk/Reference.h"
 #include "sdk/TextureOutput.h"
 #include "tests/maps/classes/MapClassTest.h"
 #include "tests/maps/classes/ParamValues.h"
@@ -52,8 +56,12 @@ TEST_P(ResetTest, ResetUndoesEveryChangeAndKeepsWhatItLeaves) {
   for (const KeptValue& kept : row.keptValues) {
     Write(*map, kept.newMap.block, kept.newMap.id, kept.set);
   }
+  // Held here too: a slot that does not take the map leaves it to its holder to free.
+  std::vector<std::unique_ptr<ReferenceHolder>> subMaps;
   for (int slot = 0; slot < map->NumSubTexmaps(); ++slot) {
-    map->SetSubTexmap(slot, new FixedSubMap(0.5f));
+    auto* subMap = new FixedSubMap(0.5f);
+    subMaps.push_back(std::make_unique<ReferenceHolder>(subMap));
+    map->SetSubTexmap(slot, subMap);
   }
   if (row.curveControlRef >= 0) {
     ICurve* curve = Curve()->GetControlCurve(0);
