@@ -58,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{{0, 0, 200, 300}, 300, 3}, BandCase{{13, 21, 70, 97}, 32, 8},
                     BandCase{{199, 0, 1, 300}, 96, 2}, BandCase{{0, 299, 200, 1}, 32, 4}));
 
+// Two bands in flight at once, each spread over the threads, while the one before is written:
+// the bands are the picture rendered on one thread.
+TEST(BandedRenderThreads, BandsOnEightThreadsAreThePictureOnOne) {
+  const PixelRect rect{0, 0, 96, 320};
+  const Image whole =
+      zelkan::host::renderImage(96, 320, coordinateShaders(), TileRenderOptions{.threads = 1});
+  int row = 0;
+  zelkan::host::renderBands(rect, 32, coordinateShaders(), TileRenderOptions{.threads = 8},
+                            [&](const Image& band) {
+                              for (int y = 0; y < band.height(); ++y) {
+                                for (int x = 0; x < band.width(); ++x) {
+                                  ASSERT_EQ(band.at(x, y), whole.at(x, row + y));
+                                }
+                              }
+                              row += band.height();
+                            });
+  EXPECT_EQ(row, 320);
+}
+
 TEST(BandedRenderFailure, AFailedWriteEndsTheBandsThere) {
   int written = 0;
   const auto failSecond = [&](const Image&) {
