@@ -32,7 +32,8 @@ case "$mode" in
     CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DZELKAN_SANITIZE=ON -DZELKAN_BENCH=OFF \
       >/dev/null
-    filter=(-LE slow)
+    # The browser tests run in the plain mode; the API tests cover the server under the sanitizers.
+    filter=(-LE "slow|browser")
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
