@@ -204,38 +204,35 @@ Json EditSession::state() const {
   return s;
 }
 
+Json EditSession::actionAnswer(const Json& request, const PendingChoice& pending) {
+  changed(request.contains("gesture") ? asText(request["gesture"]) : std::string());
+  Json answer = {{"version", version_}};
+  if (!pending.is_null()) answer.update(pending);
+  return answer;
+}
+
 Json EditSession::edit(const Json& request) {
   const std::string ref = textMember(request, "ref");
   HWND control = controlAt(*editor_, parseControlRef(ref));
   GetCOREInterface()->SetTime(scene_.render.time());
   const PendingChoice pending = performAction(*shownMap(), control, ref, request, fileFolders());
-  std::string gesture;
-  if (request.contains("gesture")) gesture = asText(request["gesture"]);
-  changed(gesture);
-  Json answer = {{"version", version_}};
-  if (!pending.is_null()) answer.update(pending);
-  return answer;
+  return actionAnswer(request, pending);
 }
 
 Json EditSession::mouse(const Json& request) {
   const std::string ref = textMember(request, "ref");
   HWND control = controlAt(*editor_, parseControlRef(ref));
-  if (control->kind() != DialogControlKind::Custom && control->className().empty()) {
+  if (!isPicture(*control)) {
     throw badRequest("mouse messages go to pictures drawn by their control", ref);
   }
   GetCOREInterface()->SetTime(scene_.render.time());
   const PendingChoice pending = performMouse(control, ref, request, fileFolders());
-  std::string gesture;
-  if (request.contains("gesture")) gesture = asText(request["gesture"]);
-  changed(gesture);
-  Json answer = {{"version", version_}};
-  if (!pending.is_null()) answer.update(pending);
-  return answer;
+  return actionAnswer(request, pending);
 }
 
 std::string EditSession::controlPicture(const std::string& ref) {
   HWND control = controlAt(*editor_, parseControlRef(ref));
-  if (control->kind() != DialogControlKind::Custom && control->className().empty()) {
+  if (!isPicture(*control)) {
     throw badRequest("this control draws no picture", ref);
   }
   if (control->needsPaint()) UpdateWindow(control);

@@ -72,6 +72,9 @@ class EditSession {
   // Brings the maps up to date at the scene's time (the host re-renders its sample after every
   // change), records the scene for undo and tells the page.
   void changed(const std::string& gesture = {});
+  // After a control action: the change recorded (one undo step per gesture) and the answer, with
+  // the choice the action still asks of the user.
+  Json actionAnswer(const Json& request, const PendingChoice& pending);
   void updateTree();
   void show();
   void replaceScene(Scene scene, std::string file);

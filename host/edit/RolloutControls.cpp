@@ -47,12 +47,6 @@ const char* kindName(DialogControlKind kind) {
   return "static";
 }
 
-// A window that draws itself and takes the mouse: a registered control class, or a frame a
-// control such as the curve editor has taken over.
-bool isPicture(const Window& window) {
-  return window.kind() == DialogControlKind::Custom || !window.className().empty();
-}
-
 // The ref of a sibling window of the same rollout, or "" when window is not one.
 std::string siblingRef(const Window* window, const Window& rollout, size_t rolloutIndex) {
   const auto& children = rollout.children();
@@ -134,6 +128,10 @@ Json controlJson(Window& control, const Window& rollout, size_t rolloutIndex, si
 }
 
 }  // namespace
+
+bool isPicture(const Window& window) {
+  return window.kind() == DialogControlKind::Custom || !window.className().empty();
+}
 
 std::string ControlRef::text() const {
   return std::to_string(rollout) + "." + std::to_string(child);

@@ -28,6 +28,10 @@ ControlRef parseControlRef(const std::string& text);
 // The window ref names in the editor's rollouts; throws a 404 EditError when there is none.
 HWND controlAt(const MaterialEditor& editor, const ControlRef& ref);
 
+// A window that draws itself and takes the mouse: a registered control class, or a frame a
+// control such as the curve editor has taken over.
+bool isPicture(const Window& window);
+
 // The parameter whose rollout control this is, with its block, or nullptr: looked up in the
 // parameter maps of map's blocks, so a control a dialog procedure alone manages has none.
 const ParamDef* parameterOfControl(Texmap& map, HWND control, IParamBlock2** block = nullptr);
