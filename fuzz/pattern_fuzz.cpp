@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/BondPattern.h"
+#include "maps/tile/pattern/TileEval.h"
 
 namespace {
 

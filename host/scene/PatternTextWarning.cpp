@@ -4,10 +4,10 @@
 
 #include "host/core/PrintableText.h"
 #include "host/scene/MapClasses.h"
-#include "maps/tile/PatternFault.h"
 #include "maps/tile/TileIds.h"
-#include "maps/tile/TileParams.h"
 #include "maps/tile/ZelkanTileClassDesc.h"
+#include "maps/tile/pattern/PatternFault.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/ClassDesc.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/Texmap.h"

@@ -2,9 +2,9 @@
 
 #include "maps/gradient/GradientParams.h"
 #include "maps/gradient/ZelkanGradientClassDesc.h"
-#include "maps/tile/BondPattern.h"
 #include "maps/tile/TileIds.h"
 #include "maps/tile/ZelkanTileClassDesc.h"
+#include "maps/tile/pattern/BondPattern.h"
 #include "maps/varion/VarionClassDesc.h"
 #include "maps/varion/VarionParams.h"
 #include "sdk/ClassDesc.h"

@@ -1,9 +1,9 @@
 #include "maps/gradient/GradientEval.h"
 
 #include "maps/gradient/GradientPosition.h"
-#include "maps/gradient/GradientRange.h"
-#include "maps/gradient/GradientShapes.h"
 #include "maps/gradient/KeyLookup.h"
+#include "maps/gradient/pattern/GradientRange.h"
+#include "maps/gradient/pattern/GradientShapes.h"
 #include "sdk/ShadeContext.h"
 #include "sdk/Texmap.h"
 #include "shading/ResponseCurve.h"

@@ -1,8 +1,8 @@
 #include "maps/gradient/GradientPosition.h"
 
 #include "maps/gradient/GradientGeometry.h"
-#include "maps/gradient/GradientNormal.h"
 #include "maps/gradient/GradientRandom.h"
+#include "maps/gradient/pattern/GradientNormal.h"
 #include "sdk/Node.h"
 #include "sdk/ShadeContext.h"
 #include "sdk/Texmap.h"

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "maps/gradient/pattern/GradientNormal.h"
+
 class INode;
 class ICurveCtl;
 class Texmap;
@@ -35,13 +37,6 @@ enum NormalAxis : int {
   kAxisCameraZ = 9,
   kAxisToObject = 10,
   kAxisObjectZ = 11,
-};
-
-// "normalFunction": how the Normal type turns the facing into a position.
-enum NormalFunction : int {
-  kPerpendicularParallel = 0,
-  kTowardsAway = 1,
-  kFresnel = 2,
 };
 
 // What the gradient evaluation reads: the map's parameters as its update copied them (with

@@ -5,9 +5,9 @@
 
 #include "maps/noise/NoiseControlStates.h"
 #include "maps/noise/NoiseParams.h"
-#include "maps/noise/NoisePattern.h"
 #include "maps/noise/NoiseTables.h"
 #include "maps/noise/ZelkanNoiseDlgProc.h"
+#include "maps/noise/pattern/NoisePattern.h"
 #include "noise/NoiseLib.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "maps/tile/BondPresets.h"
 #include "maps/tile/TileIds.h"
+#include "maps/tile/pattern/BondPresets.h"
 #include "sdk/ParamBlock2.h"
 
 namespace tilemap {

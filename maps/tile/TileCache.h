@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "maps/tile/BondPattern.h"
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/BondPattern.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Interval.h"
 
 class IParamBlock2;

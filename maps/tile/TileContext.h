@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "shading/ZelkanSC.h"
 
 // What the tile colours' sub-maps see of the tile a sample lies on.

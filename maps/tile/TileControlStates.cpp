@@ -1,7 +1,7 @@
 #include "maps/tile/TileControlStates.h"
 
 #include "maps/tile/TileIds.h"
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Controls.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ParamMap2.h"

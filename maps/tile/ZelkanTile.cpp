@@ -4,10 +4,10 @@
 
 #include "maps/tile/TileContext.h"
 #include "maps/tile/TileControlStates.h"
-#include "maps/tile/TileEval.h"
 #include "maps/tile/TileIds.h"
 #include "maps/tile/TileTables.h"
 #include "maps/tile/ZelkanTileDlgProc.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"

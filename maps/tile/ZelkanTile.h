@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/tile/BondPattern.h"
 #include "maps/tile/TileCache.h"
+#include "maps/tile/pattern/BondPattern.h"
 #include "shading/ZelkanTexmap.h"
 
 // The tile texture map: the tile of the mapped, distorted and sized point, its colour 1 fading

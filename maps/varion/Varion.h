@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "maps/varion/VarionAdjust.h"
 #include "maps/varion/VarionParams.h"
 #include "maps/varion/VarionRandom.h"
+#include "maps/varion/pattern/VarionAdjust.h"
 #include "sdk/CoreInterface.h"
 #include "sdk/Texmap.h"
 #include "shading/ViewportTexture.h"

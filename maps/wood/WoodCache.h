@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/wood/WoodParams.h"
+#include "maps/wood/pattern/WoodParams.h"
 #include "sdk/Interval.h"
 
 class IParamBlock2;

@@ -1,12 +1,12 @@
 #include "maps/wood/ZelkanWood.h"
 
 #include "maps/wood/WoodControlStates.h"
-#include "maps/wood/WoodGrain.h"
 #include "maps/wood/WoodIds.h"
-#include "maps/wood/WoodParamMaps.h"
-#include "maps/wood/WoodPattern.h"
 #include "maps/wood/WoodTables.h"
 #include "maps/wood/ZelkanWoodDlgProc.h"
+#include "maps/wood/pattern/WoodGrain.h"
+#include "maps/wood/pattern/WoodParamMaps.h"
+#include "maps/wood/pattern/WoodPattern.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "maps/tile/TileIds.h"
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "tests/crossbuild/SampleCases.h"
 #include "tests/plugin/ClassTable.h"
 

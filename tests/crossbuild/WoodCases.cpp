@@ -1,5 +1,5 @@
 #include "maps/wood/WoodIds.h"
-#include "maps/wood/WoodParams.h"
+#include "maps/wood/pattern/WoodParams.h"
 #include "tests/crossbuild/SampleCases.h"
 #include "tests/plugin/ClassTable.h"
 

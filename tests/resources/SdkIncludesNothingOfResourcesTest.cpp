@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "tests/support/SourceIncludes.h"
 
 namespace {
 
@@ -12,19 +12,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSdk = fs::path(ZELKAN_SOURCE_DIR) / "sdk";
 
-// The paths a source file includes, quoted or bracketed, in the order written.
-std::vector<std::string> IncludesOf(const fs::path& file) {
-  static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
-  std::vector<std::string> included;
-  std::ifstream in(file);
-  std::smatch match;
-  for (std::string line; std::getline(in, line);) {
-    if (std::regex_search(line, match, include)) included.push_back(match[1]);
-  }
-  return included;
-}
-
-// The reading above sees the includes of a file whose includes are known.
+// The include reading sees the includes of a file whose includes are known.
 TEST(SdkLayer, IncludesAreReadFromTheSource) {
   const std::vector<std::string> included = IncludesOf(kSdk / "DialogLayouts.h");
   EXPECT_EQ(included, (std::vector<std::string>{"span", "sdk/DialogLayout.h", "sdk/ResourceList.h",

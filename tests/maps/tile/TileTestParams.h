@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/tile/BondPattern.h"
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/BondPattern.h"
+#include "maps/tile/pattern/TileParams.h"
 
 // Settings for looking up tiles of a bond pattern: the given tile and gap sizes, no variation,
 // no soften, no round corners, no per-tile mapping.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "maps/varion/VarionAdjust.h"
+#include "maps/varion/pattern/VarionAdjust.h"
 
 namespace {
 

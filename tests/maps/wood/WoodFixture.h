@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "maps/LibraryModule.h"
-#include "maps/wood/WoodGrain.h"
 #include "maps/wood/WoodIds.h"
-#include "maps/wood/WoodParams.h"
-#include "maps/wood/WoodPattern.h"
 #include "maps/wood/ZelkanWood.h"
 #include "maps/wood/ZelkanWoodClassDesc.h"
+#include "maps/wood/pattern/WoodGrain.h"
+#include "maps/wood/pattern/WoodParams.h"
+#include "maps/wood/pattern/WoodPattern.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
 #include "resources/NoiseStrings.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "maps/gradient/GradientRange.h"
-#include "maps/gradient/GradientShapes.h"
 #include "maps/gradient/KeyLookup.h"
+#include "maps/gradient/pattern/GradientRange.h"
+#include "maps/gradient/pattern/GradientShapes.h"
 #include "shading/XYZTile.h"
 #include "tests/maps/gradient/FixedMap.h"
 #include "tests/maps/gradient/eval/EvalFixture.h"

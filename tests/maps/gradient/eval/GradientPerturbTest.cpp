@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "maps/gradient/GradientShapes.h"
 #include "maps/gradient/KeyLookup.h"
+#include "maps/gradient/pattern/GradientShapes.h"
 #include "tests/maps/gradient/FixedMap.h"
 #include "tests/maps/gradient/eval/EvalFixture.h"
 

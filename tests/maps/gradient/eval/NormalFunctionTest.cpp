@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "maps/gradient/GradientNormal.h"
 #include "maps/gradient/GradientSettings.h"
+#include "maps/gradient/pattern/GradientNormal.h"
 
 namespace {
 

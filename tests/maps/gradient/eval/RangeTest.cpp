@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "maps/gradient/GradientRange.h"
+#include "maps/gradient/pattern/GradientRange.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "maps/gradient/GradientShapes.h"
+#include "maps/gradient/pattern/GradientShapes.h"
 
 namespace {
 

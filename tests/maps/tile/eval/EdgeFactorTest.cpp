@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "maps/tile/TileEdge.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEdge.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

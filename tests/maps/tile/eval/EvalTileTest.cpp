@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

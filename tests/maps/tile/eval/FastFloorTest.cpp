@@ -3,7 +3,7 @@
 #include <climits>
 #include <limits>
 
-#include "maps/tile/FindCell.h"
+#include "maps/tile/pattern/FindCell.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "maps/tile/FindCell.h"
+#include "maps/tile/pattern/FindCell.h"
 
 namespace {
 

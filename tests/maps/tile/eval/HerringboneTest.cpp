@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "maps/tile/Herringbone.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/Herringbone.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "maps/tile/FindCell.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/FindCell.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "noise/NoiseLib.h"
 #include "tests/maps/tile/TileTestParams.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "maps/LibraryModule.h"
-#include "maps/tile/BondPresets.h"
-#include "maps/tile/TileEval.h"
 #include "maps/tile/TileIds.h"
 #include "maps/tile/ZelkanTile.h"
 #include "maps/tile/ZelkanTileClassDesc.h"
+#include "maps/tile/pattern/BondPresets.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "resources/FrameStrings.h"
 #include "resources/MappingStrings.h"
 #include "resources/NoiseStrings.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/BondPattern.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 #include "tests/maps/tile/pattern/PatternRows.h"
 
 namespace {

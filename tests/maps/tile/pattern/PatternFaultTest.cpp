@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "maps/tile/PatternFault.h"
+#include "maps/tile/pattern/PatternFault.h"
 
 // The first place a pattern text is read other than as written, found where the parser itself
 // says nothing.

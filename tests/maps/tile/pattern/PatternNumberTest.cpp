@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "maps/tile/PatternNumber.h"
+#include "maps/tile/pattern/PatternNumber.h"
 
 namespace {
 

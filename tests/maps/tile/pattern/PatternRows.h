@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 
 // One row as expected: offset, height and widths.
 struct ExpectedRow {

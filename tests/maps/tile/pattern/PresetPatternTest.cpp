@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "maps/tile/BondPresets.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/BondPresets.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 #include "tests/maps/tile/pattern/PatternRows.h"
 

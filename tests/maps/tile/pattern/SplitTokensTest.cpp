@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 
 namespace {
 

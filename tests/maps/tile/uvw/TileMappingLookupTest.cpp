@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "tests/maps/tile/TileTestParams.h"
 
 namespace {

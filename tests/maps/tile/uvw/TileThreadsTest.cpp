@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEval.h"
 #include "sdk/Random.h"
 #include "tests/maps/tile/TileTestParams.h"
 

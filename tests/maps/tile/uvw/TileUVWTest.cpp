@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "maps/tile/TileUVW.h"
+#include "maps/tile/pattern/TileUVW.h"
 #include "sdk/Random.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "maps/wood/WoodGrain.h"
-#include "maps/wood/WoodPattern.h"
+#include "maps/wood/pattern/WoodGrain.h"
+#include "maps/wood/pattern/WoodPattern.h"
 #include "tests/maps/wood/pattern/QuietWood.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/wood/WoodParams.h"
+#include "maps/wood/pattern/WoodParams.h"
 
 // Wood settings with every noise, the width and the gain variation off: rings follow the
 // radius exactly, with a peak in the middle of each ring and thresholds 0 and 1.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "maps/wood/WoodGrain.h"
+#include "maps/wood/pattern/WoodGrain.h"
 #include "noise/NoiseLib.h"
 
 namespace {

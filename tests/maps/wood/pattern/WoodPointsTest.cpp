@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "maps/wood/WoodPattern.h"
+#include "maps/wood/pattern/WoodPattern.h"
 #include "noise/NoiseLib.h"
 #include "tests/maps/wood/pattern/QuietWood.h"
 

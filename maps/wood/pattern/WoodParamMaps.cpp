@@ -1,4 +1,4 @@
-#include "maps/wood/WoodParamMaps.h"
+#include "maps/wood/pattern/WoodParamMaps.h"
 
 namespace woodmap {
 namespace {

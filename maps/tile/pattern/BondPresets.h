@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 
 namespace tilemap {
 

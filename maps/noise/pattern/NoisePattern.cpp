@@ -1,4 +1,4 @@
-#include "maps/noise/NoisePattern.h"
+#include "maps/noise/pattern/NoisePattern.h"
 
 #include <cmath>
 

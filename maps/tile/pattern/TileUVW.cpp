@@ -1,9 +1,9 @@
-#include "maps/tile/TileUVW.h"
+#include "maps/tile/pattern/TileUVW.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "maps/tile/Narrow.h"
+#include "maps/tile/pattern/Narrow.h"
 #include "sdk/Random.h"
 
 namespace tilemap {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Point3.h"
 
 // The edge factor of a point on a tile: soft borders and round corners.

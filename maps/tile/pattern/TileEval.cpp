@@ -1,13 +1,13 @@
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/TileEval.h"
 
 #include <cstddef>
 #include <limits>
 
-#include "maps/tile/FindCell.h"
-#include "maps/tile/Herringbone.h"
-#include "maps/tile/Narrow.h"
-#include "maps/tile/TileEdge.h"
-#include "maps/tile/TileUVW.h"
+#include "maps/tile/pattern/FindCell.h"
+#include "maps/tile/pattern/Herringbone.h"
+#include "maps/tile/pattern/Narrow.h"
+#include "maps/tile/pattern/TileEdge.h"
+#include "maps/tile/pattern/TileUVW.h"
 #include "noise/NoiseLib.h"
 
 namespace tilemap {

@@ -1,11 +1,11 @@
-#include "maps/tile/PatternNumber.h"
+#include "maps/tile/pattern/PatternNumber.h"
 
 #include <charconv>
 #include <cstddef>
 #include <limits>
 #include <system_error>
 
-#include "maps/tile/Narrow.h"
+#include "maps/tile/pattern/Narrow.h"
 
 namespace tilemap {
 namespace {

@@ -1,4 +1,4 @@
-#include "maps/wood/WoodGrain.h"
+#include "maps/wood/pattern/WoodGrain.h"
 
 #include <cmath>
 

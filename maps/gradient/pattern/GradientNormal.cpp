@@ -1,9 +1,7 @@
-#include "maps/gradient/GradientNormal.h"
+#include "maps/gradient/pattern/GradientNormal.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "maps/gradient/GradientSettings.h"
 
 namespace gradientmap {
 

@@ -1,4 +1,4 @@
-#include "maps/varion/VarionAdjust.h"
+#include "maps/varion/pattern/VarionAdjust.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "maps/wood/WoodParams.h"
+#include "maps/wood/pattern/WoodParams.h"
 
 // Which field of the wood settings each per-parameter map scales.
 namespace woodmap {

@@ -1,10 +1,10 @@
-#include "maps/tile/FindCell.h"
+#include "maps/tile/pattern/FindCell.h"
 
 #include <climits>
 #include <cmath>
 #include <cstddef>
 
-#include "maps/tile/Narrow.h"
+#include "maps/tile/pattern/Narrow.h"
 #include "noise/NoiseLib.h"
 
 namespace tilemap {

@@ -1,10 +1,10 @@
-#include "maps/tile/PatternFault.h"
+#include "maps/tile/pattern/PatternFault.h"
 
 #include <sstream>
 #include <vector>
 
-#include "maps/tile/BondPattern.h"
-#include "maps/tile/PatternNumber.h"
+#include "maps/tile/pattern/BondPattern.h"
+#include "maps/tile/pattern/PatternNumber.h"
 
 namespace tilemap {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Point3.h"
 
 // Which tile a point of the pattern plane lies on. The point is in pattern units (the mapped

@@ -1,10 +1,10 @@
-#include "maps/tile/Herringbone.h"
+#include "maps/tile/pattern/Herringbone.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "maps/tile/FindCell.h"
-#include "maps/tile/TileEval.h"
+#include "maps/tile/pattern/FindCell.h"
+#include "maps/tile/pattern/TileEval.h"
 
 namespace tilemap {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Point3.h"
 
 // The herringbone layout: tiles tileWidth long and half as wide, laid in square cells of twice

@@ -1,4 +1,4 @@
-#include "maps/tile/BondPresets.h"
+#include "maps/tile/pattern/BondPresets.h"
 
 namespace tilemap {
 

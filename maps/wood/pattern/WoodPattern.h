@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/wood/WoodParams.h"
+#include "maps/wood/pattern/WoodParams.h"
 #include "sdk/Point3.h"
 
 // The wood's ring field. Points are in pattern space: the mapped point divided by the size.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maps/tile/TileParams.h"
+#include "maps/tile/pattern/TileParams.h"
 #include "sdk/Point3.h"
 
 // Per-tile texture coordinates: each tile fitted and varied at random, the same way every time

@@ -1,4 +1,4 @@
-#include "maps/gradient/GradientShapes.h"
+#include "maps/gradient/pattern/GradientShapes.h"
 
 #include <algorithm>
 #include <cmath>

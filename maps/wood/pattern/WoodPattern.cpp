@@ -1,4 +1,4 @@
-#include "maps/wood/WoodPattern.h"
+#include "maps/wood/pattern/WoodPattern.h"
 
 #include <algorithm>
 #include <cmath>

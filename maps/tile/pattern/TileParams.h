@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 #include "sdk/Point3.h"
 
 // The records the tile lookup works on: the settings of one evaluation, a tile's rectangle and

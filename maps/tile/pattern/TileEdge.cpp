@@ -1,4 +1,4 @@
-#include "maps/tile/TileEdge.h"
+#include "maps/tile/pattern/TileEdge.h"
 
 #include <algorithm>
 #include <cmath>

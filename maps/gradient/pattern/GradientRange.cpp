@@ -1,4 +1,4 @@
-#include "maps/gradient/GradientRange.h"
+#include "maps/gradient/pattern/GradientRange.h"
 
 #include <cmath>
 

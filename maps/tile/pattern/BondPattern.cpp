@@ -1,9 +1,9 @@
-#include "maps/tile/BondPattern.h"
+#include "maps/tile/pattern/BondPattern.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "maps/tile/PatternNumber.h"
+#include "maps/tile/pattern/PatternNumber.h"
 
 namespace tilemap {
 
