@@ -81,6 +81,12 @@ float SimpleParticleSystem::ParticleSize(TimeValue t, int i) {
   return p != nullptr ? p->size : 0.0f;
 }
 
+Point3 SimpleParticleSystem::ParticlePosition(TimeValue t, int i) const {
+  const Particle* p = living(t, i);
+  if (p == nullptr) return {};
+  return p->position + p->velocity * static_cast<float>(static_cast<long long>(t) - p->birth);
+}
+
 int SimpleParticleSystem::ParticleIndexOfFace(int face) {
   if (facesPerParticle_ <= 0 || face < 0) return -1;
   const int index = face / facesPerParticle_;

@@ -113,12 +113,14 @@ class SceneNode : public INode {
   Object* object_ = nullptr;
 };
 
-// One particle of a SimpleParticleSystem.
+// One particle of a SimpleParticleSystem: born at birth at position, it moves at velocity
+// (scene units per tick) for life ticks.
 struct Particle {
   TimeValue birth = 0;
   TimeValue life = 0;
   Point3 velocity;
   float size = 0.0f;
+  Point3 position{};
 };
 
 // A particle system of given particles, each rendered as facesPerParticle consecutive faces
@@ -136,6 +138,9 @@ class SimpleParticleSystem : public ParticleObject, public IParticleFaces {
   TimeValue ParticleLife(TimeValue t, int i) override;
   Point3 ParticleVelocity(TimeValue t, int i) override;
   float ParticleSize(TimeValue t, int i) override;
+  // Where particle i is at t: its birth position moved along its velocity for its age; the
+  // origin when it does not exist at t.
+  Point3 ParticlePosition(TimeValue t, int i) const;
 
   bool CanGiveParticleIndices() override { return facesPerParticle_ > 0; }
   int ParticleIndexOfFace(int face) override;

@@ -50,7 +50,7 @@ Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Ao
                     const TileRenderOptions& options) {
   const PinholeCamera camera(settings.camera.position, settings.camera.target, settings.camera.up,
                              settings.camera.fieldOfView, settings.width, settings.height);
-  const std::unique_ptr<SampleObject> object = makeSampleObject(settings.object);
+  const std::unique_ptr<SampleObject> object = makeSampleObject(settings.object, t);
   if (object == nullptr) throw std::logic_error("unknown sample object " + settings.object);
   auto* node = new SceneNode(settings.nodeHandle, settings.object);
   const ReferenceHolder nodeHolder(node);

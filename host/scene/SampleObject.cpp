@@ -14,12 +14,12 @@ const std::vector<std::string>& sampleObjectNames() {
   return names;
 }
 
-std::unique_ptr<SampleObject> makeSampleObject(const std::string& name) {
+std::unique_ptr<SampleObject> makeSampleObject(const std::string& name, TimeValue t) {
   if (name == "sphere") return std::make_unique<Sphere>();
   if (name == "plane") return std::make_unique<Plane>();
   if (name == "cube") return std::make_unique<Cube>();
   if (name == "cylinder") return std::make_unique<Cylinder>();
-  if (name == "particles") return std::make_unique<ParticleSpheres>();
+  if (name == "particles") return std::make_unique<ParticleSpheres>(t);
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/scene/Ray.h"
 #include "host/scene/SurfaceHit.h"
+#include "sdk/Interval.h"
 
 namespace zelkan::host {
 
@@ -23,7 +24,8 @@ class SampleObject {
 // particle system, see ParticleSpheres).
 const std::vector<std::string>& sampleObjectNames();
 
-// The object of that name, or nullptr for a name not in sampleObjectNames().
-std::unique_ptr<SampleObject> makeSampleObject(const std::string& name);
+// The object of that name as it is at time t (only the particles move), or nullptr for a name
+// not in sampleObjectNames().
+std::unique_ptr<SampleObject> makeSampleObject(const std::string& name, TimeValue t);
 
 }  // namespace zelkan::host

@@ -93,14 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  Cut::FirstKilobyte}),
     [](const testing::TestParamInfo<FullDiskCase>& info) { return info.param.name; });
 
-// The particles all carry the age of particle 0 (their material number is 0): frame f shows
-// age f / 120. Below rangeMin 0.495 (frames up to 59) the gradient gives transparent black, a
-// file of a few bytes; from frame 60 on, the noise of its first key, a file of kilobytes.
-constexpr const char* kAgeScene = R"({"render": {"size": [64, 64], "object": "particles"},
+// A close view of particle 0, which is f / 120 of its life old at frame f; every other
+// particle is at least 0.1 older. Only ages within rangeMin 0.495 to rangeMax 0.505 show, so
+// frames 58 and 59 give transparent black, a file of a few bytes, and frame 60, where particle 0
+// is 0.5 old, its noise, a file of kilobytes.
+constexpr const char* kAgeScene = R"({"render": {"size": [128, 128], "object": "particles",
+  "camera": {"position": [-0.66, -0.9, 0.85], "target": [-0.66, 0, 0.85], "up": [0, 0, 1],
+             "fov": 40}},
   "map": {"class": "ZelkanGradient", "blocks": {"params": {
-    "type": 6, "rangeMin": 0.495, "rangeMax": 1, "rangeLoop": "None",
+    "type": 6, "rangeMin": 0.495, "rangeMax": 0.505, "rangeLoop": "None",
     "positions": [0, 1], "colors": [[0, 0, 0, 1], [1, 1, 1, 1]],
-    "submaps": [{"class": "ZelkanNoise", "blocks": {"params": {"size": 0.05}}}, null]}}}})";
+    "submaps": [{"class": "ZelkanNoise", "blocks": {"params": {"size": 0.02}}},
+                {"class": "ZelkanNoise", "blocks": {"params": {"size": 0.02}}}]}}}})";
 
 // A sequence that runs out of room keeps the frames finished before, each whole, and stops at
 // the frame it could not write.

@@ -29,7 +29,7 @@ class SampleObjectHit : public testing::TestWithParam<HitCase> {};
 // Every expected value below is worked out by hand from the object's definition.
 TEST_P(SampleObjectHit, MeetsTheRayWhereWorkedOutByHand) {
   const HitCase& c = GetParam();
-  const auto object = zelkan::host::makeSampleObject(c.object);
+  const auto object = zelkan::host::makeSampleObject(c.object, 0);
   ASSERT_NE(object, nullptr);
   const std::optional<SurfaceHit> hit = object->intersect(c.ray);
   ASSERT_TRUE(hit.has_value());
@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SampleObjectHit,
                                      {0, 0, 1},
                                      {0.75f, 0.75f, 0},
                                      1},
-                             // Particle 4 sits at the origin with size 0.16 + 0.015 * 4 = 0.22.
+                             // Particle 4 sits at the origin at tick 0 with size
+                             // 0.16 + 0.015 * 4 = 0.22; its material number is its index.
                              HitCase{"ParticleAtTheCentre",
                                      "particles",
                                      {{0, -5, 0}, {0, 1, 0}},
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SampleObjectHit,
                                      {0, -0.22f, 0},
                                      {0, -1, 0},
                                      {0.75f, 0.5f, 0},
-                                     0},
+                                     4},
                              HitCase{"CylinderBottomCap",
                                      "cylinder",
                                      {{0.5f, 0.5f, -5}, {0, 0, 1}},
@@ -179,7 +180,7 @@ class SampleObjectMiss : public testing::TestWithParam<MissCase> {};
 
 TEST_P(SampleObjectMiss, ReportsNoHit) {
   const MissCase& c = GetParam();
-  EXPECT_FALSE(zelkan::host::makeSampleObject(c.object)->intersect(c.ray).has_value());
+  EXPECT_FALSE(zelkan::host::makeSampleObject(c.object, 0)->intersect(c.ray).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,12 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
 // the point by a small step along dP/du changes u by that step (finite difference).
 TEST(SampleObject, SurfaceDerivativesAgreeWithTheUvMappingEverywhere) {
   for (const std::string& name : zelkan::host::sampleObjectNames()) {
-    const auto object = zelkan::host::makeSampleObject(name);
+    const auto object = zelkan::host::makeSampleObject(name, 0);
     for (int i = 0; i < 40; ++i) {
       const float a = 0.37f + 0.61f * float(i), b = 0.23f * float(i) - 4.0f;
       const float height = name == "plane" ? 0.0f : 0.8f * std::sin(b);  // inside the object
       Point3 target(0.6f * std::cos(a), 0.6f * std::sin(a), height);
-      if (name == "particles") target = zelkan::host::ParticleSpheres::centre(i % 9);
+      if (name == "particles") target = zelkan::host::ParticleSpheres::gridPoint(i % 9);
       const Point3 origin(4.0f * std::cos(b), 4.0f * std::sin(b), 3.0f * std::cos(a));
       const auto hit = object->intersect({origin, target - origin});
       ASSERT_TRUE(hit.has_value()) << name << " ray " << i;
@@ -225,7 +226,7 @@ TEST(SampleObject, SurfaceDerivativesAgreeWithTheUvMappingEverywhere) {
 }
 
 TEST(SampleObject, UnknownNameMakesNoObject) {
-  EXPECT_EQ(zelkan::host::makeSampleObject("teapot"), nullptr);
+  EXPECT_EQ(zelkan::host::makeSampleObject("teapot", 0), nullptr);
   EXPECT_EQ(zelkan::host::sampleObjectNames().size(), 5u);
 }
 

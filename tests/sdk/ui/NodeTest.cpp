@@ -4,10 +4,13 @@
 
 namespace {
 
-// Two particles: one born at 0 living 100 ticks, one born at 50 living 10.
+// Two particles: one born at 0 at (1, 1, 1) living 100 ticks, one born at 50 at (0, 0, -2)
+// living 10.
 SimpleParticleSystem* twoParticles() {
   return new SimpleParticleSystem(
-      {{0, 100, Point3(3.0f, 4.0f, 0.0f), 2.0f}, {50, 10, Point3(0.0f, 0.0f, 1.0f), 0.5f}}, 4);
+      {{0, 100, Point3(3.0f, 4.0f, 0.0f), 2.0f, Point3(1.0f, 1.0f, 1.0f)},
+       {50, 10, Point3(0.0f, 0.0f, 1.0f), 0.5f, Point3(0.0f, 0.0f, -2.0f)}},
+      4);
 }
 
 struct ParticleCase {
@@ -17,6 +20,7 @@ struct ParticleCase {
   TimeValue life;
   float speed;
   float size;
+  Point3 position;  // birth position + velocity x age
 };
 
 TEST(Particles, QueriesAnswerForLivingParticlesOnly) {
@@ -25,12 +29,13 @@ TEST(Particles, QueriesAnswerForLivingParticlesOnly) {
   ASSERT_NE(particles, nullptr);
   EXPECT_EQ(particles->NumParticles(), 2);
   const ParticleCase cases[] = {
-      {20, 0, 20, 100, 5.0f, 2.0f},  // alive
-      {20, 1, -1, -1, 0.0f, 0.0f},   // not born yet
-      {55, 1, 5, 10, 1.0f, 0.5f},    // alive
-      {70, 1, -1, -1, 0.0f, 0.0f},   // dead
-      {20, 2, -1, -1, 0.0f, 0.0f},   // no such particle
-      {20, -1, -1, -1, 0.0f, 0.0f},
+      {20, 0, 20, 100, 5.0f, 2.0f, {61.0f, 81.0f, 1.0f}},  // alive
+      {20, 1, -1, -1, 0.0f, 0.0f, {}},                     // not born yet
+      {55, 1, 5, 10, 1.0f, 0.5f, {0.0f, 0.0f, 3.0f}},      // alive
+      {60, 1, 10, 10, 1.0f, 0.5f, {0.0f, 0.0f, 8.0f}},     // on its last tick
+      {70, 1, -1, -1, 0.0f, 0.0f, {}},                     // dead
+      {20, 2, -1, -1, 0.0f, 0.0f, {}},                     // no such particle
+      {20, -1, -1, -1, 0.0f, 0.0f, {}},
   };
   for (const ParticleCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "t " << c.t << " particle " << c.index);
@@ -38,6 +43,8 @@ TEST(Particles, QueriesAnswerForLivingParticlesOnly) {
     EXPECT_EQ(particles->ParticleLife(c.t, c.index), c.life);
     EXPECT_EQ(particles->ParticleVelocity(c.t, c.index).Length(), c.speed);
     EXPECT_EQ(particles->ParticleSize(c.t, c.index), c.size);
+    EXPECT_EQ(static_cast<SimpleParticleSystem*>(particles)->ParticlePosition(c.t, c.index),
+              c.position);
   }
 }
 
