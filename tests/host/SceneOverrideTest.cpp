@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,30 @@ TEST(SetOptionLimits, TakesOneValueEachTime) {
            (dir / "noise.json").string(), "-o", (dir / "out.png").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "out.png"));
+}
+
+// The key editor picture of a gradient scene given --set is that of the scene edited so.
+TEST(SetOptionCommands, KeysPictureIsThatOfTheEditedScene) {
+  ScratchDirectory dir;
+  const std::string example = std::string(ZELKAN_SOURCE_DIR) + "/examples/gradient_radial.json";
+  nlohmann::ordered_json scene = nlohmann::ordered_json::parse(std::ifstream(example));
+  scene["map"]["blocks"]["params"]["colors"][2] = {0.1, 0.9, 0.2, 1};
+  dir.writeFile("edited.json", scene.dump());
+  ASSERT_EQ(run({"keys", example, "-o", (dir / "set.png").string(), "--set",
+                 "map.blocks.params.colors[2]=[0.1, 0.9, 0.2, 1]"})
+                .status,
+            0);
+  ASSERT_EQ(
+      run({"keys", (dir / "edited.json").string(), "-o", (dir / "edited.png").string()}).status, 0);
+  ASSERT_EQ(run({"keys", example, "-o", (dir / "plain.png").string()}).status, 0);
+  EXPECT_EQ(fileBytes(dir / "set.png"), fileBytes(dir / "edited.png"));
+  EXPECT_NE(fileBytes(dir / "set.png"), fileBytes(dir / "plain.png"));
+}
+
+TEST(SetOptionCommands, EditWithoutASceneHasNothingToSet) {
+  const RunResult r = run({"edit", "--set", "render.object=cube"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "zelkan: error: --set: changes a scene file's values; name the scene to edit\n");
 }
 
 }  // namespace
