@@ -26,6 +26,7 @@ void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
       ->check(CLI::IsMember(aovNames()));
   addDepthOption(*sub, depth);
   part.addTo(*sub);
+  sceneOverrides.addTo(*sub);
 }
 
 void BakeCommand::run(const CommandContext& context) const {
@@ -37,7 +38,7 @@ void BakeCommand::run(const CommandContext& context) const {
   }
   const ImageSize s = parseBakeSize(size, outputFormatFor(output));
   BakeTarget target = bakeTargetFor(output, depth, s, part.rectOf(s));
-  Scene loaded = loadScene(scene);
+  Scene loaded = loadScene(scene, sceneOverrides.overrides());
   BakeSettings settings;
   settings.width = s.width;
   settings.height = s.height;

@@ -5,11 +5,12 @@
 
 #include "host/cli/CommandContext.h"
 #include "host/cli/RegionArgument.h"
+#include "host/cli/SceneOverrideOption.h"
 
 namespace zelkan::host {
 
 // zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F | --frames A..B] [--aov NAME]
-//                         [--depth 8|16] [--region X,Y,W,H | --tile K/N]
+//                         [--depth 8|16] [--region X,Y,W,H | --tile K/N] [--set PATH=VALUE ...]
 struct BakeCommand {
   std::string scene, output, size = "256", frames, aov = "color";
   double time = 0.0;
@@ -17,6 +18,7 @@ struct BakeCommand {
   bool seamless = false;
   CLI::Option* timeOption = nullptr;
   PartOptions part;
+  SceneOverrideOption sceneOverrides;
 
   void addTo(CLI::App& app, CLI::App*& sub);
   void run(const CommandContext& context) const;

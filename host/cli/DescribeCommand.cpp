@@ -1,9 +1,11 @@
 #include "host/cli/DescribeCommand.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 
 #include "host/core/InputError.h"
+#include "host/plugins/PluginLibrary.h"
 #include "host/scene/ListEntries.h"
 #include "host/scene/MapClasses.h"
 #include "host/scene/NearestNames.h"
@@ -113,6 +115,12 @@ std::string flagsText(const ParamDef& def) {
   return flags;
 }
 
+// Where a class comes from: the plug-in library that brought it, or the host itself.
+std::string libraryText(ClassDesc2& cd) {
+  const std::filesystem::path library = pluginLibraryOf(&cd);
+  return library.empty() ? "built into zelkan" : library.string();
+}
+
 std::string hex(uint32_t v) {
   std::ostringstream text;
   text << "0x" << std::hex << v;
@@ -128,6 +136,7 @@ std::string describeClass(ClassDesc2& cd) {
   if (internal != nullptr) text << " (internal name " << internal << ")";
   text << "\n  class id (" << hex(cd.ClassID().PartA()) << ", " << hex(cd.ClassID().PartB())
        << "), category " << cd.Category() << "\n"
+       << "  library: " << libraryText(cd) << "\n"
        << "  a parameter that takes keys is given {\"keys\": [[frame, value], [frame, value, "
           "\"linear\" | \"smooth\" | \"step\"], ...]}\n"
        << "  in place of a value; one that takes step keys holds each key's value until the "
@@ -167,13 +176,14 @@ void DescribeCommand::run(const CommandContext& context) const {
     for (ClassDesc2* cd : mapClasses()) {
       const char* internal = cd->InternalName();
       context.out << std::left << std::setw(24) << classNameOf(*cd) << " " << std::setw(24)
-                  << (internal != nullptr ? internal : "") << cd->Category() << "\n";
+                  << (internal != nullptr ? internal : "") << " " << std::setw(16) << cd->Category()
+                  << " " << libraryText(*cd) << "\n";
     }
     return;
   }
   ClassDesc2* cd = findMapClass(className);
   if (cd == nullptr) {
-    throw InputError("", "describe", unknownNameRule("map class", className, mapClassNames()));
+    throw InputError("", "describe", unknownMapClassRule(className));
   }
   context.out << describeClass(*cd);
 }

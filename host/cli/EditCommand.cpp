@@ -20,9 +20,14 @@ void EditCommand::addTo(CLI::App& app, CLI::App*& sub) {
                   "Folder the editor may read and write (default: the scene's folder)");
   sub->add_option("--bind", bind, "Address to listen on (default 127.0.0.1, this machine only)")
       ->check(CLI::ValidIPV4);
+  sceneOverrides.addTo(*sub);
 }
 
 void EditCommand::run(const CommandContext& context) const {
+  const std::vector<SceneOverride> overrides = sceneOverrides.overrides();
+  if (scene.empty() && !overrides.empty()) {
+    throw InputError("", "--set", "changes a scene file's values; name the scene to edit");
+  }
   std::filesystem::path folder = root;
   if (folder.empty()) {
     folder = scene.empty() ? std::filesystem::current_path()
@@ -32,7 +37,7 @@ void EditCommand::run(const CommandContext& context) const {
   if (!std::filesystem::is_directory(folder, error)) {
     throw InputError(folder.string(), "--root", "is not a folder");
   }
-  edit::EditSession session(folder, scene);
+  edit::EditSession session(folder, scene, overrides);
   if (bind != "127.0.0.1") {
     warn("the editor listens on " + bind +
          ", where other machines may reach it; it still asks every request for its token");

@@ -8,10 +8,12 @@
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
 #include "host/core/PrintableText.h"
+#include "host/core/StopRequest.h"
 #include "host/gallery/ContactSheet.h"
 #include "host/gallery/FrameStrip.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/SceneRender.h"
+#include "host/scene/NearestNames.h"
 #include "host/scene/SceneFile.h"
 
 namespace zelkan::host {
@@ -50,29 +52,24 @@ void GalleryCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--out", out, "Directory for the pictures and gallery.png")->required();
   sub->add_option("--examples", examples, "Directory of example scenes")
       ->default_str(ZELKAN_EXAMPLES_DIR);
-  sub->add_option("--size", size, "Size of each picture, WxH")->capture_default_str();
+  sub->add_option("--size", size, "Size of every picture, WxH or N (default: each scene's own)");
   CLI::Option* framesOption =
       sub->add_option("--frames", frames, "Frames A..B: a strip of frames for each scene");
   sub->add_option("--step", step, "With --frames, every N-th frame")
       ->check(CLI::Range(1, 1000000))
       ->needs(framesOption)
       ->capture_default_str();
+  sceneOverrides.addTo(*sub);
 }
 
 void GalleryCommand::run(const CommandContext& context) const {
-  const ImageSize cell = parseImageSize(size, "--size", false);
-  const bool strips = !frames.empty();
+  const bool resized = !size.empty(), strips = !frames.empty();
+  const ImageSize cell = resized ? parseImageSize(size, "--size", true) : ImageSize();
   const FrameRange range = strips ? parseFrameRange(frames, "--frames") : FrameRange();
+  const std::vector<SceneOverride> overrides = sceneOverrides.overrides();
   const std::vector<std::filesystem::path> scenes =
       sceneFiles(examples.empty() ? std::filesystem::path(ZELKAN_EXAMPLES_DIR)
                                   : std::filesystem::path(examples));
-  // Every scene is read before anything is written: a bad one leaves no pictures behind.
-  std::vector<Scene> loaded;
-  std::vector<std::vector<StripFrame>> frameLists;
-  for (const std::filesystem::path& path : scenes) {
-    loaded.push_back(loadScene(path));
-    if (strips) frameLists.push_back(stripFrames(loaded.back(), range, step));
-  }
   std::error_code error;
   std::filesystem::create_directories(out, error);
   if (!std::filesystem::is_directory(out, error)) {
@@ -80,22 +77,45 @@ void GalleryCommand::run(const CommandContext& context) const {
   }
   const CaptionFont font(kCaptionFontPath, kCaptionPixels);
   std::vector<CaptionedImage> pictures;
-  for (size_t i = 0; i < scenes.size(); ++i) {
-    const std::filesystem::path& path = scenes[i];
-    Scene& scene = loaded[i];
-    scene.render.width = cell.width;
-    scene.render.height = cell.height;
-    Image image = strips ? frameStrip(scene, frameLists[i], font, context.tileOptions("gallery"))
-                         : renderScene(scene, scene.render.time(), Aov::Color,
-                                       context.tileOptions("gallery"));
+  std::vector<std::string> failed;
+  for (const std::filesystem::path& path : scenes) {
     const std::string name = path.stem().string();
-    writeImage(image, std::filesystem::path(out) / (name + ".png"), PngDepth::Eight);
-    if (!context.quiet) context.out << "rendered " << printableText(name) << "\n";
-    pictures.push_back({name, std::move(image)});
+    // A scene that cannot be loaded or rendered is reported and left out; the others still
+    // make their pictures and the sheet.
+    try {
+      Scene scene = loadScene(path, overrides);
+      if (resized) {
+        scene.render.width = cell.width;
+        scene.render.height = cell.height;
+      }
+      Image image = strips ? frameStrip(scene, stripFrames(scene, range, step), font,
+                                        context.tileOptions("gallery"))
+                           : renderScene(scene, scene.render.time(), Aov::Color,
+                                         context.tileOptions("gallery"));
+      writeImage(image, std::filesystem::path(out) / (name + ".png"), PngDepth::Eight);
+      if (!context.quiet) context.out << "rendered " << printableText(name) << "\n";
+      pictures.push_back({name, std::move(image)});
+    } catch (const Interrupted&) {
+      throw;
+    } catch (const InputError& e) {
+      context.err << "zelkan: error: " << e.what() << "\n";
+      failed.push_back(path.filename().string());
+    } catch (const std::exception& e) {
+      context.err << "zelkan: error: " << printableText(path.string()) << ": "
+                  << printableText(e.what()) << "\n";
+      failed.push_back(path.filename().string());
+    }
   }
-  const std::filesystem::path sheet = std::filesystem::path(out) / "gallery.png";
-  writeImage(contactSheet(pictures, font, strips ? 1 : 0), sheet, PngDepth::Eight);
-  context.out << "wrote " << printableText(sheet.string()) << "\n";
+  if (!pictures.empty()) {
+    const std::filesystem::path sheet = std::filesystem::path(out) / "gallery.png";
+    writeImage(contactSheet(pictures, font, strips ? 1 : 0), sheet, PngDepth::Eight);
+    context.out << "wrote " << printableText(sheet.string()) << "\n";
+  }
+  if (!failed.empty()) {
+    throw InputError("", "gallery",
+                     std::to_string(failed.size()) + " of " + std::to_string(scenes.size()) +
+                         " scenes failed: " + joinNames(failed));
+  }
 }
 
 }  // namespace zelkan::host

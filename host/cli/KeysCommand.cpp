@@ -50,6 +50,7 @@ void KeysCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub = app.add_subcommand("keys", "Save the gradient map's key editor control as a picture.");
   sub->add_option("scene", scene, "Scene file (JSON) whose map is a gradient map")->required();
   sub->add_option("-o,--output", output, "Output image (.png)")->required();
+  sceneOverrides.addTo(*sub);
 }
 
 void KeysCommand::run(const CommandContext&) const {
@@ -57,7 +58,7 @@ void KeysCommand::run(const CommandContext&) const {
   if (outputFormatFor(output) != OutputFormat::Png) {
     throw InputError(output, "", "the key editor picture is written as PNG; end the name in .png");
   }
-  const Scene loaded = loadScene(scene);
+  const Scene loaded = loadScene(scene, sceneOverrides.overrides());
   Texmap* map = loaded.map();
   if (map == nullptr || map->ClassID() != ZelkanGradientClassDesc::kClassID) {
     throw InputError(scene, "$.map",

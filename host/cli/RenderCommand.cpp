@@ -29,7 +29,7 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("-o,--output", output, "Output image (.png or .exr)")->required();
   sub->add_option("--object", object, "Sample object, overriding the scene's")
       ->check(CLI::IsMember(sampleObjectNames()));
-  sub->add_option("--size", size, "Picture size WxH, overriding the scene's");
+  sub->add_option("--size", size, "Picture size WxH or N (square), overriding the scene's");
   timeOption = sub->add_option("--time", time, "Frame to render, at the scene's frame rate");
   sub->add_option("--frames", frames,
                   "Frames A..B, one numbered file each; a frame like the one before is copied")
@@ -40,6 +40,7 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--save", saveTo,
                   "Also write the loaded scene to this file, once the render has succeeded");
   part.addTo(*sub);
+  sceneOverrides.addTo(*sub);
 }
 
 void RenderCommand::run(const CommandContext& context) const {
@@ -47,14 +48,14 @@ void RenderCommand::run(const CommandContext& context) const {
   checkOutputPath(output);
   if (!saveTo.empty()) checkWritablePath(saveTo);
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
-  const ImageSize picture = resized ? parseImageSize(size, "--size", false) : ImageSize();
+  const ImageSize picture = resized ? parseImageSize(size, "--size", true) : ImageSize();
   const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
   for (int f = range.first; sequence && f <= range.last; ++f) {
     checkOutputPath(frameFileName(output, f));
   }
   const double frame = timed ? checkedFrame(time, "--time") : 0.0;
 
-  Scene loaded = loadScene(scene);
+  Scene loaded = loadScene(scene, sceneOverrides.overrides());
   if (!object.empty()) loaded.render.object = object;
   if (resized) {
     loaded.render.width = picture.width;

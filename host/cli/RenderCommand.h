@@ -5,18 +5,20 @@
 
 #include "host/cli/CommandContext.h"
 #include "host/cli/RegionArgument.h"
+#include "host/cli/SceneOverrideOption.h"
 
 namespace zelkan::host {
 
-// zelkan render SCENE -o OUT [--object NAME] [--size WxH] [--time F | --frames A..B]
+// zelkan render SCENE -o OUT [--object NAME] [--size WxH|N] [--time F | --frames A..B]
 //                            [--aov NAME] [--depth 8|16] [--save SCENE]
-//                            [--region X,Y,W,H | --tile K/N]
+//                            [--region X,Y,W,H | --tile K/N] [--set PATH=VALUE ...]
 struct RenderCommand {
   std::string scene, output, object, size, frames, aov = "color", saveTo;
   double time = 0.0;
   int depth = 8;
   CLI::Option* timeOption = nullptr;
   PartOptions part;
+  SceneOverrideOption sceneOverrides;
 
   void addTo(CLI::App& app, CLI::App*& sub);
   void run(const CommandContext& context) const;

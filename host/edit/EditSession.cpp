@@ -113,7 +113,8 @@ PreviewRequest previewRequestFrom(const std::string& view, const std::string& ou
   return request;
 }
 
-EditSession::EditSession(std::filesystem::path root, const std::filesystem::path& sceneFile)
+EditSession::EditSession(std::filesystem::path root, const std::filesystem::path& sceneFile,
+                         const std::vector<SceneOverride>& overrides)
     : root_(std::filesystem::canonical(root)), editor_(std::make_unique<MaterialEditor>()) {
   confineAssetsTo(root_);
   if (sceneFile.empty()) {
@@ -122,12 +123,12 @@ EditSession::EditSession(std::filesystem::path root, const std::filesystem::path
     scene_.setMap(newMap(kNewSceneClass));
   } else {
     const std::filesystem::path file = insideFolder(root_, std::filesystem::absolute(sceneFile));
-    scene_ = loadScene(file);
+    scene_ = loadScene(file, overrides);
     assetFolder_ = file.parent_path();
     file_ = std::filesystem::relative(file, root_).string();
   }
   history_ = std::make_unique<UndoHistory>(sceneJson(scene_).dump());
-  savedState_ = file_.empty() ? std::string() : history_->current();
+  savedState_ = file_.empty() || !overrides.empty() ? std::string() : history_->current();
   show();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/edit/ControlActions.h"
 #include "host/edit/MapPaths.h"
@@ -13,6 +14,7 @@
 #include "host/render/Aov.h"
 #include "host/scene/JsonInput.h"
 #include "host/scene/Scene.h"
+#include "host/scene/SceneOverride.h"
 
 class MaterialEditor;
 
@@ -33,7 +35,9 @@ inline constexpr int kMaxPreviewSide = 2048;
 class EditSession {
  public:
   // Starts on the scene file (inside root) or, when none is given, a new noise map.
-  EditSession(std::filesystem::path root, const std::filesystem::path& sceneFile);
+  // overrides (--set) change the scene as loaded, which then differs from its file until saved.
+  EditSession(std::filesystem::path root, const std::filesystem::path& sceneFile,
+              const std::vector<SceneOverride>& overrides = {});
   ~EditSession();
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <set>
+#include <map>
 
 #include "host/core/InputError.h"
 #include "host/core/Warnings.h"
@@ -24,9 +24,10 @@ Function exported(void* library, const char* name) {
   return reinterpret_cast<Function>(dlsym(library, name));
 }
 
-// The descriptors registered from libraries, as opposed to those built into the host.
-std::set<ClassDesc2*>& pluginClasses() {
-  static std::set<ClassDesc2*> classes;
+// The descriptors registered from libraries, as opposed to those built into the host, and the
+// library each came from.
+std::map<ClassDesc2*, std::filesystem::path>& pluginClasses() {
+  static std::map<ClassDesc2*, std::filesystem::path> classes;
   return classes;
 }
 
@@ -73,10 +74,15 @@ LoadedPlugin loadPlugin(const std::filesystem::path& path) {
     // A library loaded on purpose takes the place of the class the host has built in.
     if (known != nullptr) factory.Unregister(known);
     factory.Register(cd);
-    pluginClasses().insert(cd);
+    pluginClasses().emplace(cd, path);
     loaded.classes.push_back(cd);
   }
   return loaded;
+}
+
+std::filesystem::path pluginLibraryOf(ClassDesc2* cd) {
+  const auto found = pluginClasses().find(cd);
+  return found != pluginClasses().end() ? found->second : std::filesystem::path();
 }
 
 }  // namespace zelkan::host

@@ -22,4 +22,8 @@ struct LoadedPlugin {
 // Throws InputError naming the library and what failed (dlopen's reason, a missing export).
 LoadedPlugin loadPlugin(const std::filesystem::path& path);
 
+// The library file (as --plugin named it) that registered cd; empty for a class built into the
+// host.
+std::filesystem::path pluginLibraryOf(ClassDesc2* cd);
+
 }  // namespace zelkan::host

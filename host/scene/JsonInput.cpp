@@ -29,6 +29,8 @@ std::string numberText(double v) {
   return text.str();
 }
 
+}  // namespace
+
 std::string kindOf(const Json& value) {
   if (value.is_null()) return "null";
   if (value.is_boolean()) return "a boolean";
@@ -37,8 +39,6 @@ std::string kindOf(const Json& value) {
   if (value.is_array()) return "an array";
   return "an object";
 }
-
-}  // namespace
 
 std::string memberPath(const std::string& path, const std::string& key) {
   if (isIdentifier(key)) return path + "." + key;

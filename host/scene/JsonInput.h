@@ -15,6 +15,8 @@ using Json = nlohmann::ordered_json;
 std::string memberPath(const std::string& path, const std::string& key);
 // "$.a[3]".
 std::string elementPath(const std::string& path, size_t index);
+// "a number", "an array", ...: what a value is, for messages.
+std::string kindOf(const Json& value);
 
 // Reads values out of one JSON document; every refusal is an InputError naming the file, the
 // JSON path of the value and the rule it breaks.

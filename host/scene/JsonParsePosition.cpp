@@ -38,7 +38,7 @@ void JsonParsePosition::follow(Json::parse_event_t event, const Json& parsed) {
 }
 
 std::string JsonParsePosition::path() const {
-  if (levels_.empty()) return "$";
+  if (levels_.empty()) return root_;
   const Level& level = levels_.back();
   if (level.array) return elementPath(level.path, level.elements);
   return level.key.empty() ? level.path : memberPath(level.path, level.key);

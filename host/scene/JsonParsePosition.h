@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/scene/JsonInput.h"
@@ -14,9 +15,12 @@ namespace zelkan::host {
 // itself would let the last one win).
 class JsonParsePosition {
  public:
+  // root: the path of the value the text holds, "$" for a whole document.
+  explicit JsonParsePosition(std::string root = "$") : root_(std::move(root)) {}
+
   void follow(Json::parse_event_t event, const Json& parsed);
 
-  // "$" before the document, then the path of the value being read: the member after the last
+  // The root before the document, then the path of the value being read: the member after the last
   // key, or the next element of an array; the enclosing value's path between members.
   std::string path() const;
 
@@ -31,6 +35,7 @@ class JsonParsePosition {
     std::string key;  // empty between members
     std::unordered_set<std::string> keys;
   };
+  std::string root_;
   std::vector<Level> levels_;
   bool keyRepeated_ = false;
 };

@@ -88,4 +88,23 @@ const std::vector<std::string>& listEntryTexts(const ParamBlockDesc2& block, con
   return entry != found->second.end() ? entry->second : none;
 }
 
+std::string shortEntryText(const std::string& entry) {
+  const size_t open = entry.find(" (");
+  if (open == std::string::npos || open == 0 || entry.back() != ')') return "";
+  return entry.substr(0, open);
+}
+
+EntryMatch matchEntry(const std::vector<std::string>& entries, const std::string& text) {
+  const auto whole = std::find(entries.begin(), entries.end(), text);
+  if (whole != entries.end()) return {size_t(whole - entries.begin()), {}};
+  EntryMatch match;
+  if (text.empty()) return match;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (shortEntryText(entries[i]) == text) match.candidates.push_back(i);
+  }
+  if (match.candidates.size() == 1) return {match.candidates.front(), {}};
+  if (match.candidates.size() < 2) match.candidates.clear();
+  return match;
+}
+
 }  // namespace zelkan::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,17 @@ bool isListChoice(const ParamDef& def);
 // controls (a radio button's caption for each button). Empty when the class shows no such
 // rollout, or shows an entry without text. Found once per class, on the main thread.
 const std::vector<std::string>& listEntryTexts(const ParamBlockDesc2& block, const ParamDef& def);
+
+// "Custom" of "Custom (See the text field below)": an entry's text before the explanation in
+// brackets that ends it; empty for an entry without one.
+std::string shortEntryText(const std::string& entry);
+
+// Which of entries text names: the entry of that whole text, else the one entry of that short
+// text. When several entries share the short text, index is empty and candidates holds them.
+struct EntryMatch {
+  std::optional<size_t> index;
+  std::vector<size_t> candidates;
+};
+EntryMatch matchEntry(const std::vector<std::string>& entries, const std::string& text);
 
 }  // namespace zelkan::host

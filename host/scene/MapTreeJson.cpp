@@ -71,8 +71,8 @@ void readBlocks(Texmap& map, const std::vector<const ParamBlockDesc2*>& blocks, 
       }
     }
     if (owner == nullptr) {
-      in.fail(parameterPath, unknownNameRule("parameter of block '" + blockName + "'", name,
-                                             parameterNames(blocks)));
+      in.fail(parameterPath, unknownNameRule("parameter", name, parameterNames(blocks),
+                                             "block '" + blockName + "'"));
     }
     IParamBlock2* block = map.GetParamBlockByID(owner->ID());
     if (block == nullptr) in.fail(path, "the map has no block '" + blockName + "'");
@@ -95,9 +95,7 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
   if (!value.contains("class")) in.fail(path, "a map needs a \"class\"");
   const std::string className = in.text(value["class"], memberPath(path, "class"));
   ClassDesc2* cd = findMapClass(className);
-  if (cd == nullptr) {
-    in.fail(memberPath(path, "class"), unknownNameRule("map class", className, mapClassNames()));
-  }
+  if (cd == nullptr) in.fail(memberPath(path, "class"), unknownMapClassRule(className));
   Animatable* made = cd->Create(false);
   auto* map = dynamic_cast<Texmap*>(made);
   if (map == nullptr) {
@@ -112,8 +110,8 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
     for (const auto& [name, values] : value["blocks"].items()) {
       const std::vector<const ParamBlockDesc2*> blocks = blocksNamed(*cd, name);
       if (blocks.empty()) {
-        in.fail(memberPath(blocksPath, name),
-                unknownNameRule("block of class '" + className + "'", name, blockNames(*cd)));
+        in.fail(memberPath(blocksPath, name), unknownNameRule("block", name, blockNames(*cd),
+                                                              "class '" + classNameOf(*cd) + "'"));
       }
       readBlocks(*map, blocks, values, memberPath(blocksPath, name), in, timing, depth, maps);
     }
@@ -121,7 +119,7 @@ std::unique_ptr<ReferenceHolder> readMap(const Json& value, const std::string& p
   if (value.contains("curves")) {
     ICurveCtl* control = curveControlOf(*map);
     if (control == nullptr)
-      in.fail(memberPath(path, "curves"), "class '" + className + "' has no curves");
+      in.fail(memberPath(path, "curves"), "class '" + classNameOf(*cd) + "' has no curves");
     readCurves(*control, value["curves"], memberPath(path, "curves"), in, timing);
   }
   warnOfPatternText(*map, path, in);

@@ -1,5 +1,6 @@
 #include "host/scene/ParameterJson.h"
 
+#include <numeric>
 #include <sstream>
 
 #include "host/scene/KeysJson.h"
@@ -40,17 +41,32 @@ void checkRange(const ParamDef& def, double v, const std::string& path, const Js
   }
 }
 
-// The index of the list entry a list-choice parameter shows as text.
+std::string entryList(const std::vector<std::string>& entries, const std::vector<size_t>& which) {
+  std::string shown;
+  for (size_t i : which)
+    shown += (shown.empty() ? "" : ", ") + std::to_string(i) + " " + entries[i];
+  return shown;
+}
+
+// The index of the list entry a list-choice parameter shows as text, named by its whole text
+// or by its short text when no other entry has the same.
 int entryIndex(const ParamBlockDesc2& desc, const ParamDef& def, const std::string& text,
                const std::string& path, const JsonInput& in) {
   const std::vector<std::string>& entries = listEntryTexts(desc, def);
   if (entries.empty()) {
     in.fail(path, std::string("the entries of '") + def.name + "' are not known; give an index");
   }
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] == text) return int(i);
+  const EntryMatch match = matchEntry(entries, text);
+  if (match.index) return int(*match.index);
+  if (!match.candidates.empty()) {
+    in.fail(path, "'" + text + "' is the start of several entries of '" + def.name + "' (" +
+                      entryList(entries, match.candidates) + "); give the whole text or the index");
   }
-  in.fail(path, unknownNameRule(std::string("entry of '") + def.name + "'", text, entries));
+  std::vector<std::string> names = entries;
+  for (const std::string& entry : entries) {
+    if (const std::string brief = shortEntryText(entry); !brief.empty()) names.push_back(brief);
+  }
+  in.fail(path, unknownNameRule("entry", text, names, "'" + std::string(def.name) + "'"));
 }
 
 // A list-choice parameter given an index must name one of the entries its rollout shows.
@@ -58,10 +74,9 @@ void checkEntryIndex(const ParamBlockDesc2& desc, const ParamDef& def, int index
                      const std::string& path, const JsonInput& in) {
   const std::vector<std::string>& entries = listEntryTexts(desc, def);
   if (entries.empty() || (index >= 0 && size_t(index) < entries.size())) return;
-  std::string shown;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    shown += (i == 0 ? "" : ", ") + std::to_string(i) + " " + entries[i];
-  }
+  std::vector<size_t> all(entries.size());
+  std::iota(all.begin(), all.end(), size_t(0));
+  const std::string shown = entryList(entries, all);
   in.fail(path, std::to_string(index) + " is not an entry of '" + def.name +
                     "' (entries: " + shown + ")");
 }

@@ -9,7 +9,7 @@
 #include "host/core/InputError.h"
 #include "host/core/RegularFile.h"
 #include "host/image/AtomicFile.h"
-#include "host/scene/JsonParsePosition.h"
+#include "host/scene/JsonText.h"
 #include "host/scene/MapTreeJson.h"
 #include "host/scene/RenderSettingsJson.h"
 #include "sdk/Reference.h"
@@ -40,41 +40,15 @@ std::string readSceneText(const std::filesystem::path& path) {
   return text;
 }
 
-// nlohmann's message without its "[json.exception...] " tag.
-std::string parseFailure(const nlohmann::json::exception& e) {
-  const std::string message = e.what();
-  const size_t tagEnd = message.find("] ");
-  return "invalid JSON: " + (tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
-}
-
 }  // namespace
 
-Scene parseScene(const std::string& text, const std::string& file) {
+Scene parseScene(const std::string& text, const std::string& file,
+                 const std::vector<SceneOverride>& overrides) {
   const JsonInput in(file);
-  JsonParsePosition position;
-  const Json::parser_callback_t followAndLimitNesting = [&](int depth, Json::parse_event_t event,
-                                                            Json& parsed) {
-    const bool opens =
-        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-    if (opens && depth >= kMaxSceneNesting) {
-      in.fail("", "values nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
-    }
-    position.follow(event, parsed);
-    if (position.keyRepeated()) {
-      in.fail(position.path(), "appears a second time in its object; give each key once");
-    }
-    return true;
-  };
-  Json document;
-  try {
-    document = Json::parse(text, followAndLimitNesting);
-  } catch (const nlohmann::json::parse_error& e) {
-    in.fail("", parseFailure(e));
-  } catch (const nlohmann::json::exception& e) {
-    // The parser's other refusals (a number beyond a double) carry no line: the path places them.
-    in.fail("", parseFailure(e) + " at " + position.path());
-  }
+  Json document = parseSceneJson(
+      text, "$", 0, in, [&](const std::string& syntaxError) -> Json { in.fail("", syntaxError); });
   in.requireObject(document, "$");
+  applySceneOverrides(document, overrides, in);
   in.allowOnly(document, "$", {"render", "map"});
   Scene scene;
   if (document.contains("render")) {
@@ -85,8 +59,8 @@ Scene parseScene(const std::string& text, const std::string& file) {
   return scene;
 }
 
-Scene loadScene(const std::filesystem::path& path) {
-  Scene scene = parseScene(readSceneText(path), path.string());
+Scene loadScene(const std::filesystem::path& path, const std::vector<SceneOverride>& overrides) {
+  Scene scene = parseScene(readSceneText(path), path.string(), overrides);
   setAssetDirectory(path.parent_path());
   return scene;
 }

@@ -76,6 +76,7 @@ class BadCommandLine : public testing::TestWithParam<BadRun> {
     dir.writeFile("empty.json", "");
     dir.writeFile("nan.json", R"({"render": {"frame": NaN}, "map": {"class": "Bitmap"}})");
     dir.writeFile("unknown.json", R"({"map": {"class": "Nosie"}})");
+    dir.writeFile("unrelated.json", R"({"map": {"class": "Marble"}})");
     dir.writeFile("misspelt.json", R"({"map": {"class": "ZelkanWod"}})");
     dir.writeFile("range.json",
                   R"({"map": {"class": "Bitmap", "blocks": {"coords": {"blur": 0}}}})");
@@ -122,9 +123,6 @@ class BadCommandLine : public testing::TestWithParam<BadRun> {
     std::filesystem::create_directory(dir / "folder.json");
     std::filesystem::create_directory(dir / "taken.png");
     std::filesystem::create_directory(dir / "seq.0002.png");
-    std::filesystem::create_directory(dir / "examples");
-    dir.writeFile("examples/a-good.json", renderWith(R"("size": [4, 4])"));
-    dir.writeFile("examples/b-bad.json", R"({"map": {"class": "Nosie"}})");
     std::filesystem::create_directory(dir / "good-examples");
     dir.writeFile("good-examples/a-good.json", renderWith(R"("size": [4, 4])"));
   }
@@ -140,7 +138,6 @@ TEST_P(BadCommandLine, FailsWithItsMessageAndWritesNothing) {
   const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; };
   EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end(), isControl)) << r.err;
   EXPECT_EQ(dir.names(), before);
-  EXPECT_EQ(dir.names("examples"), (std::set<std::string>{"a-good.json", "b-bad.json"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"UnknownClass",
                {"bake", "@/unknown.json", "-o", "@/o.png"},
                1,
-               "unknown.json: $.map.class: unknown map class 'Nosie' (known: "},
+               "unknown.json: $.map.class: unknown map class 'Nosie' (nearest: ZelkanNoise)"},
+        BadRun{"UnrelatedClass",
+               {"bake", "@/unrelated.json", "-o", "@/o.png"},
+               1,
+               "unrelated.json: $.map.class: unknown map class 'Marble' (known: "},
         BadRun{"MisspeltClass",
                {"bake", "@/misspelt.json", "-o", "@/o.png"},
                1,
@@ -189,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"UnknownBlock",
                {"render", "@/unknown-block.json", "-o", "@/o.png"},
                1,
-               "unknown-block.json: $.map.blocks.parms: unknown block of class 'ZelkanNoise' "
-               "'parms' (nearest: params)"},
+               "unknown-block.json: $.map.blocks.parms: unknown block 'parms' of class "
+               "'ZelkanNoise' (nearest: params)"},
         BadRun{"UnknownParameter",
                {"render", "@/unknown-parameter.json", "-o", "@/o.png"},
                1,
-               "unknown-parameter.json: $.map.blocks.params.sise: unknown parameter of block "
-               "'params' 'sise' (nearest: size"},
+               "unknown-parameter.json: $.map.blocks.params.sise: unknown parameter 'sise' of "
+               "block 'params' (nearest: size"},
         BadRun{"UnknownRenderMember",
                {"render", "@/render-member.json", "-o", "@/o.png"},
                1,
@@ -273,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"UnknownEntryText",
                {"render", "@/entry-text.json", "-o", "@/o.png"},
                1,
-               "entry-text.json: $.map.blocks.params.fractalType: unknown entry of 'fractalType' "
-               "'Turbulance' (nearest: Turbulence)"},
+               "entry-text.json: $.map.blocks.params.fractalType: unknown entry 'Turbulance' of "
+               "'fractalType' (nearest: Turbulence)"},
         BadRun{"EntryIndexPastTheList",
                {"render", "@/entry-index.json", "-o", "@/o.png"},
                1,
@@ -508,10 +509,6 @@ INSTANTIATE_TEST_SUITE_P(
                {"gallery", "--out", "@/notes.txt/pictures", "--examples", "@/good-examples"},
                1,
                "@/notes.txt/pictures: cannot be made a directory"},
-        BadRun{"GalleryWithABadScene",
-               {"gallery", "--out", "@/pictures", "--examples", "@/examples", "--size", "4x4"},
-               1,
-               "b-bad.json: $.map.class: unknown map class 'Nosie'"},
         // Options and subcommands.
         BadRun{"NegativeThreads",
                {"--threads", "-1", "render", "@/plane.json", "-o", "@/o.png"},

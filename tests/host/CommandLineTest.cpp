@@ -72,6 +72,16 @@ TEST_F(CommandLine, OneAndEightThreadsWriteIdenticalFiles) {
   }
 }
 
+TEST_F(CommandLine, RenderSizeOfOneNumberIsSquare) {
+  ASSERT_EQ(run({"render", (dir / "plane.json").string(), "-o", (dir / "square.png").string(),
+                 "--size", "7"})
+                .status,
+            0);
+  const Image image = zelkan::host::readImage(dir / "square.png");
+  EXPECT_EQ(image.width(), 7);
+  EXPECT_EQ(image.height(), 7);
+}
+
 TEST_F(CommandLine, FramesGiveOneNumberedFileEach) {
   ASSERT_EQ(run({"render", (dir / "plane.json").string(), "-o", (dir / "seq.png").string(),
                  "--frames", "2..4"})

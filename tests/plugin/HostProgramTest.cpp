@@ -24,13 +24,15 @@ std::vector<std::vector<std::string>> words(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> listing(const ClassRow& row) {
+// A class's line of the listing: its names, its category and the library it came from.
+std::vector<std::string> listing(const ClassRow& row, const std::string& library) {
   std::vector<std::string> line{row.className, row.internalName};
   if (row.composite) {
     line.push_back("Compositors");
   } else {
     line.insert(line.end(), {"3D", "Maps"});
   }
+  line.push_back(library);
   return line;
 }
 
@@ -40,8 +42,9 @@ TEST(HostProgram, ListsEveryClassOfALoadedLibrary) {
   EXPECT_EQ(run.err, "");
   const auto lines = words(run.out);
   for (const ClassRow& row : kEveryClass) {
-    EXPECT_NE(std::ranges::find(lines, listing(row)), lines.end()) << row.className << " in\n"
-                                                                   << run.out;
+    EXPECT_NE(std::ranges::find(lines, listing(row, kNoiseEveryClassLibrary)), lines.end())
+        << row.className << " in\n"
+        << run.out;
   }
 }
 
@@ -50,7 +53,9 @@ TEST(HostProgram, DescribesTheClassOfTheReleaseLibrary) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("Pellion (internal name Pellion)\n"
-                          "  class id (0x55c6d763, 0xc637bb2e), category Compositors\n",
+                          "  class id (0x55c6d763, 0xc637bb2e), category Compositors\n"
+                          "  library: " +
+                              kNoiseLibrary + "\n",
                           0),
             0u)
       << run.out;
