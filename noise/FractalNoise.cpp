@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "noise/FractalOctaves.h"
 #include "noise/NoiseLib.h"
 
 namespace NoiseLib {
 namespace {
+
+using namespace octaves;
 
 // The basis noise of the plain forms; the filter width is carried along but not used.
 struct PlainBasis {
@@ -21,30 +24,6 @@ struct FilteredBasis {
     return basisNoiseFiltered(p, width, settings);
   }
 };
-
-// levels within the octave limit; not a number counts as no octaves.
-float limitedLevels(float levels) {
-  if (std::isnan(levels)) return 0.0f;
-  constexpr float limit = static_cast<float>(maxFractalOctaves);
-  return std::clamp(levels, -limit, limit);
-}
-
-// Whole octaves: levels truncated toward zero.
-int fullOctaves(float levels) { return static_cast<int>(limitedLevels(levels)); }
-
-// The part octave: levels minus its floor, where a negative whole number floors to the
-// number below (so its part octave has weight 1).
-float partOctave(float levels) {
-  const float l = limitedLevels(levels);
-  const int truncated = static_cast<int>(l);
-  const float floor = static_cast<float>(l < 0.0f ? truncated - 1 : truncated);
-  return l - floor;
-}
-
-// Amplitude ratio from one octave to the next.
-float amplitudeRatio(const NoiseSettings& s) { return std::pow(s.fractalLacunarity, -s.fractalH); }
-
-float numberOrZero(float v) { return std::isnan(v) ? 0.0f : v; }
 
 // Sum over octaves of doubling frequency f with amplitude 1 / f; the part octave is
 // weighted by the fraction of levels. Magnitude selects the absolute noise.
@@ -116,12 +95,6 @@ float hybridOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   return result;
 }
 
-// Weight of a ridge from the previous signal, limited to 0..1; not a number gives 0.
-float ridgeWeight(float v) {
-  if (!(v > 0.0f)) return 0.0f;
-  return std::min(v, 1.0f);
-}
-
 template <class Basis>
 float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
   const float a = amplitudeRatio(s);
@@ -143,8 +116,6 @@ float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   }
   return result;
 }
-
-float unitMapped(float v) { return numberOrZero((v + 1.0f) * 0.5f); }
 
 }  // namespace
 
