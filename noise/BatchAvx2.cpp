@@ -82,10 +82,13 @@ struct Avx2 {
 
 namespace NoiseLib::batch {
 
-const LaneKernels avx2Kernels = {
-    runLanes<Avx2, Kernels<Avx2>::gradientNoise3D>,
-    runLanes<Avx2, Kernels<Avx2>::simplexNoise3D>,
-};
+void gradientNoise3DAvx2(const float* x, const float* y, const float* z, float* out, int n) {
+  runLanes<Avx2, Kernels<Avx2>::gradientNoise3D>(x, y, z, out, n);
+}
+
+void simplexNoise3DAvx2(const float* x, const float* y, const float* z, float* out, int n) {
+  runLanes<Avx2, Kernels<Avx2>::simplexNoise3D>(x, y, z, out, n);
+}
 
 }  // namespace NoiseLib::batch
 

@@ -73,10 +73,13 @@ struct Sse2 {
 
 namespace NoiseLib::batch {
 
-const LaneKernels sse2Kernels = {
-    runLanes<Sse2, Kernels<Sse2>::gradientNoise3D>,
-    runLanes<Sse2, Kernels<Sse2>::simplexNoise3D>,
-};
+void gradientNoise3DSse2(const float* x, const float* y, const float* z, float* out, int n) {
+  runLanes<Sse2, Kernels<Sse2>::gradientNoise3D>(x, y, z, out, n);
+}
+
+void simplexNoise3DSse2(const float* x, const float* y, const float* z, float* out, int n) {
+  runLanes<Sse2, Kernels<Sse2>::simplexNoise3D>(x, y, z, out, n);
+}
 
 }  // namespace NoiseLib::batch
 

@@ -9,7 +9,12 @@
 namespace NoiseLib {
 namespace {
 
-using batch::LaneKernels;
+// The batch functions of one lane path.
+struct LaneKernels {
+  batch::PointKernel gradientNoise3D;
+  batch::PointKernel simplexNoise3D;
+  batch::SettingsKernel cellularNoise;
+};
 
 void gradientNoise3DEach(const float* x, const float* y, const float* z, float* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = gradientNoise3D(x[i], y[i], z[i]);
@@ -19,7 +24,19 @@ void simplexNoise3DEach(const float* x, const float* y, const float* z, float* o
   for (int i = 0; i < n; ++i) out[i] = simplexNoise3D(x[i], y[i], z[i]);
 }
 
-const LaneKernels scalarKernels = {gradientNoise3DEach, simplexNoise3DEach};
+void cellularNoiseEach(const float* x, const float* y, const float* z,
+                       const NoiseSettings& settings, float* out, int n) {
+  for (int i = 0; i < n; ++i) out[i] = cellularNoise(Point3(x[i], y[i], z[i]), settings);
+}
+
+const LaneKernels scalarKernels = {gradientNoise3DEach, simplexNoise3DEach, cellularNoiseEach};
+#if ZELKAN_BATCH_X86
+// Cellular noise has no two-lane form: its per-sample search is as fast.
+const LaneKernels sse2Kernels = {batch::gradientNoise3DSse2, batch::simplexNoise3DSse2,
+                                 cellularNoiseEach};
+const LaneKernels avx2Kernels = {batch::gradientNoise3DAvx2, batch::simplexNoise3DAvx2,
+                                 batch::cellularNoiseAvx2};
+#endif
 
 // The kernels of the path, or null where this build or processor cannot run it.
 const LaneKernels* kernelsOf(BatchPath path) {
@@ -28,10 +45,10 @@ const LaneKernels* kernelsOf(BatchPath path) {
       return &scalarKernels;
 #if ZELKAN_BATCH_X86
     case BatchPath::Sse2:
-      return &batch::sse2Kernels;
+      return &sse2Kernels;
     case BatchPath::Avx2:
       __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2") ? &batch::avx2Kernels : nullptr;
+      return __builtin_cpu_supports("avx2") ? &avx2Kernels : nullptr;
 #endif
     default:
       return nullptr;
@@ -83,7 +100,7 @@ void simplexNoise3DBatch(const float* x, const float* y, const float* z, float* 
 
 void cellularNoiseBatch(const float* x, const float* y, const float* z,
                         const NoiseSettings& settings, float* out, int n) {
-  for (int i = 0; i < n; ++i) out[i] = cellularNoise(Point3(x[i], y[i], z[i]), settings);
+  if (n > 0) kernels().cellularNoise(x, y, z, settings, out, n);
 }
 
 }  // namespace NoiseLib

@@ -52,10 +52,16 @@ std::vector<Function> functions() {
       {"gradient 3D", NoiseLib::gradientNoise3DBatch, NoiseLib::gradientNoise3D},
       {"simplex 3D", NoiseLib::simplexNoise3DBatch, NoiseLib::simplexNoise3D},
   };
+  // Every metric (and a value outside the list) and every order of distances.
+  NoiseSettings threeDistances = cellularSettings(NoiseLib::Square, 0.5f, 0.00005f);
+  threeDistances.wF3 = -0.3f;
   const NoiseSettings cellular[] = {cellularSettings(NoiseLib::Linear, 0.0f, 0.0f),
                                     cellularSettings(NoiseLib::Manhattan, -0.5f, 0.0f),
                                     cellularSettings(NoiseLib::Minkovsky05, 0.0f, 0.25f),
-                                    cellularSettings(NoiseLib::Chebychev, 0.5f, 0.0f)};
+                                    cellularSettings(NoiseLib::Chebychev, 0.5f, 0.0f),
+                                    cellularSettings(NoiseLib::Minkovsky4, 0.0f, -0.125f),
+                                    cellularSettings(9, 0.7f, 0.0f),
+                                    threeDistances};
   for (const NoiseSettings& s : cellular) {
     out.push_back(
         {"cellular",
