@@ -245,6 +245,7 @@ void addBatchCases() {
   const NoiseSettings fbm3 = fractalSettings(NoiseLib::FBm, 3.0f);
   const NoiseSettings fbm8 = fractalSettings(NoiseLib::FBm, 8.0f);
   const NoiseSettings cellular = cellularSettings(NoiseLib::Linear, false);
+  const NoiseSettings minkovsky = cellularSettings(NoiseLib::Minkovsky05, false);
   const struct {
     const char* name;
     BatchPath path;
@@ -259,6 +260,11 @@ void addBatchCases() {
     addBatch("Ours/cellularF1" + suffix, p.path,
              [cellular](const float* x, const float* y, const float* z, float* out, int n) {
                NoiseLib::cellularNoiseBatch(x, y, z, cellular, out, n);
+             });
+    // The metric whose batch form runs in lanes, beside its per-sample case.
+    addBatch("Ours/cellular_minkovsky0.5_F1" + suffix, p.path,
+             [minkovsky](const float* x, const float* y, const float* z, float* out, int n) {
+               NoiseLib::cellularNoiseBatch(x, y, z, minkovsky, out, n);
              });
     for (const auto& [name, settings] : {std::pair{"fbm3", fbm3}, std::pair{"fbm8", fbm8}}) {
       addBatch("Ours/" + std::string(name) + suffix, p.path,

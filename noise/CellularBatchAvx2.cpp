@@ -1,10 +1,14 @@
-// Cellular noise of four samples at once in AVX2 double lanes. Each lane runs the search of
-// the per-sample function: its own cell, then the 26 neighbours in the same order, each
-// scanned where the lane's own list admits it, the points of a cell inserted in sequence, with
-// the same double-precision arithmetic. A neighbour none of the four lanes needs is passed
-// over; lanes that do not need a cell, or have fewer points in it, insert an infinite key,
-// which leaves their list as it is. Only this file's own functions are built for AVX2 (every
-// header is read first); FMA stays off.
+// Cellular noise of four samples at once in AVX2 double lanes, for the metric "Minkovsky
+// 0.5", whose three square roots per feature point make the lanes pay; with the other metrics
+// the search is cheap next to what lanes cost in cells that only some samples need, and each
+// sample takes the per-sample search.
+//
+// Each lane runs the search of the per-sample function: its own cell, then the 26 neighbours in
+// the same order, each scanned where the lane's own list admits it, the points of a cell
+// inserted in sequence, with the same double-precision arithmetic. A neighbour none of the four
+// lanes needs is passed over; lanes that do not need a cell, or have fewer points in it, insert
+// an infinite key, which leaves their list as it is. Only this file's own functions are built
+// for AVX2 (every header is read first); FMA stays off.
 #include "noise/BatchLanes.h"
 
 #if ZELKAN_BATCH_X86
@@ -50,9 +54,6 @@ Doubles less(Doubles a, Doubles b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
 
 Doubles absolute(Doubles v) { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), v); }
 
-// std::max(a, b): a unless a < b.
-Doubles larger(Doubles a, Doubles b) { return select(less(a, b), b, a); }
-
 Seeds advanced(Seeds seed, SequenceJump jump) {
   return _mm_add_epi32(_mm_mullo_epi32(seed, _mm_set1_epi32(static_cast<int>(jump.step))),
                        _mm_set1_epi32(static_cast<int>(jump.increment)));
@@ -66,43 +67,17 @@ Doubles onePlusUnit(Seeds seed) {
   return _mm256_castsi256_pd(_mm256_or_si256(wide, _mm256_set1_epi64x(bits)));
 }
 
-// MetricKey<Metric>::key and ::distance lane by lane, in the same operations.
-template <int Metric>
+// MetricKey<Minkovsky05>::key and ::distance lane by lane, in the same operations.
 Doubles keyOf(Doubles dx, Doubles dy, Doubles dz) {
-  if constexpr (Metric == Linear || Metric == Square) {
-    return _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)),
-                         _mm256_mul_pd(dz, dz));
-  } else if constexpr (Metric == Manhattan) {
-    return _mm256_add_pd(_mm256_add_pd(absolute(dx), absolute(dy)), absolute(dz));
-  } else if constexpr (Metric == Chebychev) {
-    return larger(larger(absolute(dx), absolute(dy)), absolute(dz));
-  } else if constexpr (Metric == Minkovsky05) {
-    return _mm256_add_pd(_mm256_add_pd(_mm256_sqrt_pd(absolute(dx)), _mm256_sqrt_pd(absolute(dy))),
-                         _mm256_sqrt_pd(absolute(dz)));
-  } else {
-    const Doubles x2 = _mm256_mul_pd(dx, dx), y2 = _mm256_mul_pd(dy, dy),
-                  z2 = _mm256_mul_pd(dz, dz);
-    return _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(x2, x2), _mm256_mul_pd(y2, y2)),
-                         _mm256_mul_pd(z2, z2));
-  }
+  return _mm256_add_pd(_mm256_add_pd(_mm256_sqrt_pd(absolute(dx)), _mm256_sqrt_pd(absolute(dy))),
+                       _mm256_sqrt_pd(absolute(dz)));
 }
 
-template <int Metric>
-Doubles distanceOf(Doubles key) {
-  if constexpr (Metric == Linear) {
-    return _mm256_sqrt_pd(key);
-  } else if constexpr (Metric == Minkovsky05) {
-    return _mm256_mul_pd(key, key);
-  } else if constexpr (Metric == Minkovsky4) {
-    return _mm256_sqrt_pd(_mm256_sqrt_pd(key));
-  } else {
-    return key;
-  }
-}
+Doubles distanceOf(Doubles key) { return _mm256_mul_pd(key, key); }
 
 // The Order smallest keys of each lane, ascending, with the distance of the last one, which
 // decides whether a neighbour is scanned.
-template <int Metric, int Order>
+template <int Order>
 struct LaneKeys {
   Doubles keys[Order];
   Doubles lastDistance;
@@ -122,7 +97,7 @@ struct LaneKeys {
     keys[0] = select(less(key, keys[0]), key, keys[0]);
   }
 
-  void settle() { lastDistance = distanceOf<Metric>(keys[Order - 1]); }
+  void settle() { lastDistance = distanceOf(keys[Order - 1]); }
 };
 
 // The sample points and the 3x3x3 cells around them, lane by lane.
@@ -131,25 +106,28 @@ struct LaneCells {
   Seeds seed[3][3];    // [axis][cell below, at, above]
   Doubles base[3][3];  // the cell's lowest coordinate minus 1
   Doubles faceSquared[3][3];
+  Doubles faceDistance[3][3];
 
   explicit LaneCells(const double (&scaled)[3][kLanes]) {
     const std::uint32_t multiplier[3] = {seedX, seedY, seedZ};
     for (int axis = 0; axis < 3; ++axis) {
       a[axis] = lanesOf(scaled[axis]);
       std::uint32_t s[3][kLanes];
-      double b[3][kLanes], f[3][kLanes];
+      double b[3][kLanes], f[3][kLanes], d[3][kLanes];
       for (int lane = 0; lane < kLanes; ++lane) {
         const AxisCells cells(scaled[axis][lane], multiplier[axis]);
         for (int o = 0; o < 3; ++o) {
           s[o][lane] = cells.seed[o];
           b[o][lane] = cells.baseMinusOne[o];
           f[o][lane] = cells.faceSquared[o];
+          d[o][lane] = cells.faceDistance[o];
         }
       }
       for (int o = 0; o < 3; ++o) {
         seed[axis][o] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s[o]));
         base[axis][o] = lanesOf(b[o]);
         faceSquared[axis][o] = lanesOf(f[o]);
+        faceDistance[axis][o] = lanesOf(d[o]);
       }
     }
   }
@@ -157,9 +135,8 @@ struct LaneCells {
 
 // Inserts the feature points of cell (i, j, k) of the block (0..2 per axis) into the lists of
 // the lanes set in `scan`.
-template <int Metric, int Order>
-void scanCell(const LaneCells& c, int i, int j, int k, Doubles scan,
-              LaneKeys<Metric, Order>& list) {
+template <int Order>
+void scanCell(const LaneCells& c, int i, int j, int k, Doubles scan, LaneKeys<Order>& list) {
   Seeds seed = _mm_add_epi32(_mm_add_epi32(c.seed[0][i], c.seed[1][j]), c.seed[2][k]);
   alignas(16) std::uint32_t seeds[kLanes];
   _mm_store_si128(reinterpret_cast<__m128i*>(seeds), seed);
@@ -180,8 +157,8 @@ void scanCell(const LaneCells& c, int i, int j, int k, Doubles scan,
     const Doubles py = _mm256_add_pd(c.base[1][j], onePlusUnit(advanced(seed, advance2)));
     const Doubles pz = _mm256_add_pd(c.base[2][k], onePlusUnit(advanced(seed, advance3)));
     seed = advanced(seed, advance4);
-    const Doubles key = keyOf<Metric>(_mm256_sub_pd(px, c.a[0]), _mm256_sub_pd(py, c.a[1]),
-                                      _mm256_sub_pd(pz, c.a[2]));
+    const Doubles key =
+        keyOf(_mm256_sub_pd(px, c.a[0]), _mm256_sub_pd(py, c.a[1]), _mm256_sub_pd(pz, c.a[2]));
     list.insert(select(present, key, none));
   }
   list.settle();
@@ -189,18 +166,23 @@ void scanCell(const LaneCells& c, int i, int j, int k, Doubles scan,
 
 // cellularNoise of four samples whose scaled points have cells that fit an int (others are
 // replaced by the origin by the caller and masked afterwards).
-template <int Metric, int Order>
+template <int Order>
 void cellularLanes(const double (&scaled)[3][kLanes], const NoiseSettings& settings,
                    float (&out)[kLanes]) {
   const LaneCells cells(scaled);
-  LaneKeys<Metric, Order> list;
+  LaneKeys<Order> list;
   const Doubles all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   scanCell(cells, 1, 1, 1, all, list);
   for (const CellOffset& n : neighbourCells) {
     const int i = n.x + 1, j = n.y + 1, k = n.z + 1;
     const Doubles bound = _mm256_add_pd(
         _mm256_add_pd(cells.faceSquared[0][i], cells.faceSquared[1][j]), cells.faceSquared[2][k]);
-    const Doubles scan = less(bound, list.lastDistance);
+    // As in the per-sample search, a lane passes over a neighbour none of whose points can
+    // enter its list: the key of the exact face distances is a lower bound of theirs.
+    const Doubles nearest =
+        keyOf(cells.faceDistance[0][i], cells.faceDistance[1][j], cells.faceDistance[2][k]);
+    const Doubles scan =
+        _mm256_and_pd(less(bound, list.lastDistance), less(nearest, list.keys[Order - 1]));
     if (_mm256_movemask_pd(scan) != 0) scanCell(cells, i, j, k, scan, list);
   }
   double keys[Order][kLanes];
@@ -208,14 +190,15 @@ void cellularLanes(const double (&scaled)[3][kLanes], const NoiseSettings& setti
   for (int lane = 0; lane < kLanes; ++lane) {
     double distances[Order];
     for (int k = 0; k < Order; ++k) {
-      const double raw = std::min(MetricKey<Metric>::distance(keys[k][lane]), cellularNoDistance);
+      const double raw =
+          std::min(MetricKey<Minkovsky05>::distance(keys[k][lane]), cellularNoDistance);
       distances[k] = std::sqrt(raw) * cellularDistanceScale;
     }
     out[lane] = weightedValue(distances, Order, settings);
   }
 }
 
-template <int Metric, int Order>
+template <int Order>
 void cellularRun(const float* x, const float* y, const float* z, const NoiseSettings& settings,
                  float* out, int n) {
   const float* coords[3] = {x, y, z};
@@ -232,46 +215,30 @@ void cellularRun(const float* x, const float* y, const float* z, const NoiseSett
       for (int axis = 0; axis < 3; ++axis) scaled[axis][lane] = inRange[lane] ? a[axis] : 0.0;
     }
     float values[kLanes];
-    cellularLanes<Metric, Order>(scaled, settings, values);
+    cellularLanes<Order>(scaled, settings, values);
     for (int lane = 0; lane < kLanes && start + lane < n; ++lane) {
       out[start + lane] = inRange[lane] ? values[lane] : 0.0f;
     }
   }
 }
 
-template <int Metric>
-void cellularOfOrder(const float* x, const float* y, const float* z, const NoiseSettings& settings,
-                     float* out, int n) {
-  switch (orderOf(settings)) {
-    case 1:
-      return cellularRun<Metric, 1>(x, y, z, settings, out, n);
-    case 2:
-      return cellularRun<Metric, 2>(x, y, z, settings, out, n);
-    case 3:
-      return cellularRun<Metric, 3>(x, y, z, settings, out, n);
-    default:
-      return cellularRun<Metric, 4>(x, y, z, settings, out, n);
-  }
-}
-
 }  // namespace
 
-// Metric values outside the list measure as Linear, as in the per-sample search.
 void cellularNoiseAvx2(const float* x, const float* y, const float* z,
                        const NoiseSettings& settings, float* out, int n) {
-  switch (settings.worleyDistance) {
-    case Square:
-      return cellularOfOrder<Square>(x, y, z, settings, out, n);
-    case Manhattan:
-      return cellularOfOrder<Manhattan>(x, y, z, settings, out, n);
-    case Chebychev:
-      return cellularOfOrder<Chebychev>(x, y, z, settings, out, n);
-    case Minkovsky05:
-      return cellularOfOrder<Minkovsky05>(x, y, z, settings, out, n);
-    case Minkovsky4:
-      return cellularOfOrder<Minkovsky4>(x, y, z, settings, out, n);
+  if (settings.worleyDistance != Minkovsky05) {
+    for (int i = 0; i < n; ++i) out[i] = cellularNoise(Point3(x[i], y[i], z[i]), settings);
+    return;
+  }
+  switch (orderOf(settings)) {
+    case 1:
+      return cellularRun<1>(x, y, z, settings, out, n);
+    case 2:
+      return cellularRun<2>(x, y, z, settings, out, n);
+    case 3:
+      return cellularRun<3>(x, y, z, settings, out, n);
     default:
-      return cellularOfOrder<Linear>(x, y, z, settings, out, n);
+      return cellularRun<4>(x, y, z, settings, out, n);
   }
 }
 

@@ -31,7 +31,7 @@ void cellularNoiseEach(const float* x, const float* y, const float* z,
 
 const LaneKernels scalarKernels = {gradientNoise3DEach, simplexNoise3DEach, cellularNoiseEach};
 #if ZELKAN_BATCH_X86
-// Cellular noise has no two-lane form: its per-sample search is as fast.
+// Cellular noise has no two-lane form: two lanes do not pay for the cells only one needs.
 const LaneKernels sse2Kernels = {batch::gradientNoise3DSse2, batch::simplexNoise3DSse2,
                                  cellularNoiseEach};
 const LaneKernels avx2Kernels = {batch::gradientNoise3DAvx2, batch::simplexNoise3DAvx2,

@@ -20,7 +20,8 @@ void gradientNoise3DBatch(const float* x, const float* y, const float* z, float*
 // simplexNoise3D(x[i], y[i], z[i]).
 void simplexNoise3DBatch(const float* x, const float* y, const float* z, float* out, int n);
 
-// cellularNoise(Point3(x[i], y[i], z[i]), settings).
+// cellularNoise(Point3(x[i], y[i], z[i]), settings). Lanes pay only for the metric
+// "Minkovsky 0.5" (four samples in AVX2 double lanes); the others search sample by sample.
 void cellularNoiseBatch(const float* x, const float* y, const float* z,
                         const NoiseSettings& settings, float* out, int n);
 
@@ -32,7 +33,7 @@ void fractalNoiseBatch(const float* x, const float* y, const float* z,
 // Which lanes the batch forms use.
 enum class BatchPath : int {
   Scalar = 0,  // one sample at a time through the per-sample functions
-  Sse2 = 1,    // four float lanes (two double lanes for cellular noise)
+  Sse2 = 1,    // four float lanes
   Avx2 = 2,    // eight float lanes (four double lanes for cellular noise)
 };
 
