@@ -266,9 +266,10 @@ void addBatchCases() {
              [minkovsky](const float* x, const float* y, const float* z, float* out, int n) {
                NoiseLib::cellularNoiseBatch(x, y, z, minkovsky, out, n);
              });
-    for (const auto& [name, settings] : {std::pair{"fbm3", fbm3}, std::pair{"fbm8", fbm8}}) {
-      addBatch("Ours/" + std::string(name) + suffix, p.path,
-               [settings](const float* x, const float* y, const float* z, float* out, int n) {
+    for (const auto& fbm : {std::pair{"fbm3", fbm3}, std::pair{"fbm8", fbm8}}) {
+      addBatch("Ours/" + std::string(fbm.first) + suffix, p.path,
+               [settings = fbm.second](const float* x, const float* y, const float* z, float* out,
+                                       int n) {
                  NoiseLib::fractalNoiseBatch(x, y, z, settings, out, n);
                });
     }
