@@ -1,8 +1,11 @@
 // Time per sample of every noise basis and fractal, with libnoise measured on the same points.
-// Paired cases share a name after the prefix: Ours/<case> and Peer_libnoise/<case>.
+// Paired cases share a name after the prefix: Ours/<case> and Peer_libnoise/<case>. The
+// "_batch" cases evaluate runs of kRunLength consecutive points in one call (the peer, which
+// has no batch form, loops over the same runs); their time is per sample too.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "bench/BenchRunner.h"
 #include "noise/CellularNoise.h"
 #include "noise/FractalNoise.h"
+#include "noise/NoiseBatch.h"
 #include "noise/NoiseLib.h"
 
 #ifdef ZELKAN_HAVE_LIBNOISE
@@ -36,6 +40,51 @@ const std::vector<Sample>& randomSamples() {
 const std::vector<Sample>& rasterSamples() {
   static const std::vector<Sample> samples = BenchPoints::raster();
   return samples;
+}
+
+// The random points as coordinate arrays, for the batch cases.
+struct PointArrays {
+  std::vector<float> x, y, z;
+};
+
+const PointArrays& randomArrays() {
+  static const PointArrays arrays = [] {
+    PointArrays a;
+    for (const Sample& s : randomSamples()) {
+      a.x.push_back(s.p.x);
+      a.y.push_back(s.p.y);
+      a.z.push_back(s.p.z);
+    }
+    return a;
+  }();
+  return arrays;
+}
+
+// Samples per batch call: one row of a 256-pixel-wide tile.
+constexpr int kRunLength = 256;
+
+// Evaluates eval(x, y, z, out, n) over consecutive runs of the random points on the given lane
+// path; every run counts as kRunLength iterations, so the time reported is per sample.
+template <class EvalRun>
+benchmark::internal::Benchmark* addBatch(const std::string& name, NoiseLib::BatchPath path,
+                                         EvalRun eval) {
+  return benchmark::RegisterBenchmark(name.c_str(), [path, eval](benchmark::State& state) {
+    const PointArrays& pts = randomArrays();
+    if (!NoiseLib::useBatchPath(path)) {
+      state.SkipWithError("lane path not available");
+      return;
+    }
+    std::vector<float> out(kRunLength);
+    const std::size_t mask = pts.x.size() - 1;
+    std::size_t i = 0;
+    while (state.KeepRunningBatch(kRunLength)) {
+      eval(pts.x.data() + i, pts.y.data() + i, pts.z.data() + i, out.data(), kRunLength);
+      benchmark::DoNotOptimize(out.data());
+      benchmark::ClobberMemory();
+      i = (i + kRunLength) & mask;
+    }
+    state.SetItemsProcessed(state.iterations());
+  });
 }
 
 NoiseSettings cellularSettings(int metric, bool allFour) {
@@ -189,6 +238,64 @@ void addPairedPeer(const Run& run) {
 }
 #endif
 
+// Batch forms on the lane path chosen at load (the widest), paired with the peer looping over
+// the same runs, and each lane path on its own.
+void addBatchCases() {
+  using NoiseLib::BatchPath;
+  const NoiseSettings fbm3 = fractalSettings(NoiseLib::FBm, 3.0f);
+  const NoiseSettings fbm8 = fractalSettings(NoiseLib::FBm, 8.0f);
+  const NoiseSettings cellular = cellularSettings(NoiseLib::Linear, false);
+  const NoiseSettings minkovsky = cellularSettings(NoiseLib::Minkovsky05, false);
+  const struct {
+    const char* name;
+    BatchPath path;
+  } paths[] = {{"", NoiseLib::activeBatchPath()},
+               {"_avx2", BatchPath::Avx2},
+               {"_sse2", BatchPath::Sse2},
+               {"_scalar", BatchPath::Scalar}};
+  for (const auto& p : paths) {
+    const std::string suffix = std::string("_batch") + p.name;
+    addBatch("Ours/gradient3d" + suffix, p.path, NoiseLib::gradientNoise3DBatch);
+    addBatch("Ours/simplex3d" + suffix, p.path, NoiseLib::simplexNoise3DBatch);
+    addBatch("Ours/cellularF1" + suffix, p.path,
+             [cellular](const float* x, const float* y, const float* z, float* out, int n) {
+               NoiseLib::cellularNoiseBatch(x, y, z, cellular, out, n);
+             });
+    // The metric whose batch form runs in lanes, beside its per-sample case.
+    addBatch("Ours/cellular_minkovsky0.5_F1" + suffix, p.path,
+             [minkovsky](const float* x, const float* y, const float* z, float* out, int n) {
+               NoiseLib::cellularNoiseBatch(x, y, z, minkovsky, out, n);
+             });
+    for (const auto& fbm : {std::pair{"fbm3", fbm3}, std::pair{"fbm8", fbm8}}) {
+      addBatch("Ours/" + std::string(fbm.first) + suffix, p.path,
+               [settings = fbm.second](const float* x, const float* y, const float* z, float* out,
+                                       int n) {
+                 NoiseLib::fractalNoiseBatch(x, y, z, settings, out, n);
+               });
+    }
+  }
+#ifdef ZELKAN_HAVE_LIBNOISE
+  // The peer has no batch form: the same runs, one point at a time.
+  const auto peerLoop = [](auto value) {
+    return [value](const float* x, const float* y, const float* z, float* out, int n) {
+      for (int i = 0; i < n; ++i) out[i] = static_cast<float>(value(x[i], y[i], z[i]));
+    };
+  };
+  addBatch("Peer_libnoise/gradient3d_batch", BatchPath::Scalar,
+           peerLoop([](float x, float y, float z) {
+             return noise::GradientCoherentNoise3D(x, y, z, 0, noise::QUALITY_BEST);
+           }));
+  addBatch("Peer_libnoise/fbm3_batch", BatchPath::Scalar,
+           peerLoop([perlin = peerPerlin(3)](float x, float y, float z) {
+             return perlin.GetValue(x, y, z);
+           }));
+  noise::module::Voronoi voronoi;
+  voronoi.EnableDistance(true);
+  addBatch("Peer_libnoise/cellularF1_batch", BatchPath::Scalar,
+           peerLoop([voronoi](float x, float y, float z) { return voronoi.GetValue(x, y, z); }));
+#endif
+}
+
 // Random points at one thread and at all cores, and raster order at one thread.
 void addPairedCases() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -208,6 +315,7 @@ void addPairedCases() {
 
 int main(int argc, char** argv) {
   addPairedCases();
+  addBatchCases();
   addBasisCases();
   addCellularCases();
   addFractalCases();

@@ -3,16 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "noise/FractalOctaves.h"
 #include "noise/NoiseLib.h"
 
 namespace NoiseLib {
 namespace {
+
+using namespace octaves;
 
 // The basis noise of the plain forms; the filter width is carried along but not used.
 struct PlainBasis {
   const NoiseSettings& settings;
   float operator()(const Point3& p, float) const { return basisNoise(p, settings); }
 };
+
+// The 3D basis functions called directly, so that an octave loop chosen once for them makes no
+// dispatch per octave.
+struct Gradient3DBasis {
+  float operator()(const Point3& p, float) const { return gradientNoise3D(p.x, p.y, p.z); }
+};
+
+struct Simplex3DBasis {
+  float operator()(const Point3& p, float) const { return simplexNoise3D(p.x, p.y, p.z); }
+};
+
+// octaveLoop(basis) with the plain basis of the settings, selected once per call.
+template <class OctaveLoop>
+float withPlainBasis(const NoiseSettings& s, OctaveLoop octaveLoop) {
+  switch (s.noiseFunction) {
+    case Perlin3D:
+      return octaveLoop(Gradient3DBasis{});
+    case Simplex3D:
+      return octaveLoop(Simplex3DBasis{});
+    default:
+      return octaveLoop(PlainBasis{s});
+  }
+}
 
 // The basis noise of the band-limited forms, filtered with the width of the sample's scale.
 struct FilteredBasis {
@@ -21,30 +47,6 @@ struct FilteredBasis {
     return basisNoiseFiltered(p, width, settings);
   }
 };
-
-// levels within the octave limit; not a number counts as no octaves.
-float limitedLevels(float levels) {
-  if (std::isnan(levels)) return 0.0f;
-  constexpr float limit = static_cast<float>(maxFractalOctaves);
-  return std::clamp(levels, -limit, limit);
-}
-
-// Whole octaves: levels truncated toward zero.
-int fullOctaves(float levels) { return static_cast<int>(limitedLevels(levels)); }
-
-// The part octave: levels minus its floor, where a negative whole number floors to the
-// number below (so its part octave has weight 1).
-float partOctave(float levels) {
-  const float l = limitedLevels(levels);
-  const int truncated = static_cast<int>(l);
-  const float floor = static_cast<float>(l < 0.0f ? truncated - 1 : truncated);
-  return l - floor;
-}
-
-// Amplitude ratio from one octave to the next.
-float amplitudeRatio(const NoiseSettings& s) { return std::pow(s.fractalLacunarity, -s.fractalH); }
-
-float numberOrZero(float v) { return std::isnan(v) ? 0.0f : v; }
 
 // Sum over octaves of doubling frequency f with amplitude 1 / f; the part octave is
 // weighted by the fraction of levels. Magnitude selects the absolute noise.
@@ -116,12 +118,6 @@ float hybridOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   return result;
 }
 
-// Weight of a ridge from the previous signal, limited to 0..1; not a number gives 0.
-float ridgeWeight(float v) {
-  if (!(v > 0.0f)) return 0.0f;
-  return std::min(v, 1.0f);
-}
-
 template <class Basis>
 float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
   const float a = amplitudeRatio(s);
@@ -144,12 +140,30 @@ float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
   return result;
 }
 
-float unitMapped(float v) { return numberOrZero((v + 1.0f) * 0.5f); }
+template <class Basis>
+float heteroOctaves(Point3 point, const NoiseSettings& settings, Basis basis) {
+  const float a = amplitudeRatio(settings);
+  const float lacunarity = settings.fractalLacunarity;
+  const float offset = settings.fractalOffset;
+
+  float value = basis(point, 0.0f) + offset;
+  point *= lacunarity;
+  float amp = a;
+  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
+    value *= (basis(point, 0.0f) + offset) * amp + 1.0f;
+    amp *= a;
+    point *= lacunarity;
+  }
+  const float r = partOctave(settings.levels);
+  if (r != 0.0f) value *= (basis(point, 0.0f) + offset) * r * amp + 1.0f;
+  return value;
+}
 
 }  // namespace
 
 float fractalSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(doublingSum<false>(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return doublingSum<false>(point, 0.0f, settings, basis); }));
 }
 
 float fractalSum(Point3 point, float width, const NoiseSettings& settings) {
@@ -157,7 +171,8 @@ float fractalSum(Point3 point, float width, const NoiseSettings& settings) {
 }
 
 float turbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(doublingSum<true>(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return doublingSum<true>(point, 0.0f, settings, basis); }));
 }
 
 float turbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
@@ -165,7 +180,8 @@ float turbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
 }
 
 float fbmSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(fbmOctaves<false>(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return fbmOctaves<false>(point, 0.0f, settings, basis); }));
 }
 
 float fbmSum(Point3 point, float width, const NoiseSettings& settings) {
@@ -173,7 +189,8 @@ float fbmSum(Point3 point, float width, const NoiseSettings& settings) {
 }
 
 float fbmTurbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(fbmOctaves<true>(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return fbmOctaves<true>(point, 0.0f, settings, basis); }));
 }
 
 float fbmTurbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
@@ -181,25 +198,13 @@ float fbmTurbulenceSum(Point3 point, float width, const NoiseSettings& settings)
 }
 
 float heteroTerrain(Point3 point, const NoiseSettings& settings) {
-  const float a = amplitudeRatio(settings);
-  const float lacunarity = settings.fractalLacunarity;
-  const float offset = settings.fractalOffset;
-
-  float value = basisNoise(point, settings) + offset;
-  point *= lacunarity;
-  float amp = a;
-  for (int i = 0, octaves = fullOctaves(settings.levels); i < octaves; ++i) {
-    value *= (basisNoise(point, settings) + offset) * amp + 1.0f;
-    amp *= a;
-    point *= lacunarity;
-  }
-  const float r = partOctave(settings.levels);
-  if (r != 0.0f) value *= (basisNoise(point, settings) + offset) * r * amp + 1.0f;
-  return unitMapped(value);
+  return unitMapped(
+      withPlainBasis(settings, [&](auto basis) { return heteroOctaves(point, settings, basis); }));
 }
 
 float hybridMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(hybridOctaves(point, 0.0f, settings, PlainBasis{settings}));
+  return unitMapped(withPlainBasis(
+      settings, [&](auto basis) { return hybridOctaves(point, 0.0f, settings, basis); }));
 }
 
 float hybridMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
@@ -207,7 +212,8 @@ float hybridMultiFractal(Point3 point, float width, const NoiseSettings& setting
 }
 
 float ridgedMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(ridgedOctaves(point, 0.0f, settings, PlainBasis{settings}));
+  return numberOrZero(withPlainBasis(
+      settings, [&](auto basis) { return ridgedOctaves(point, 0.0f, settings, basis); }));
 }
 
 float ridgedMultiFractal(Point3 point, float width, const NoiseSettings& settings) {

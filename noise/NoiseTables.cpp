@@ -1,5 +1,7 @@
 #include <array>
+#include <cstddef>
 
+#include "noise/BatchTables.h"
 #include "noise/NoiseLib.h"
 
 namespace NoiseLib {
@@ -28,16 +30,21 @@ constexpr std::array<unsigned char, 256> kReferencePermutation = {
 };
 // clang-format on
 
-// The permutation twice over, so that every index from 0 to 511 is valid without masking.
-constexpr std::array<unsigned char, 512> doubled(const std::array<unsigned char, 256>& once) {
-  std::array<unsigned char, 512> twice{};
-  for (int i = 0; i < 512; ++i) twice[i] = once[i & 255];
-  return twice;
+// The permutation repeated over Size entries; doubled, every index from 0 to 511 is valid
+// without masking.
+template <std::size_t Size>
+constexpr std::array<unsigned char, Size> repeated(const std::array<unsigned char, 256>& once) {
+  std::array<unsigned char, Size> table{};
+  for (std::size_t i = 0; i < Size; ++i) table[i] = once[i & 255];
+  return table;
 }
 
 }  // namespace
 
-const std::array<unsigned char, 512> noisePermutation = doubled(kReferencePermutation);
+const std::array<unsigned char, 512> noisePermutation = repeated<512>(kReferencePermutation);
+
+const std::array<unsigned char, 516> batch::permutationForGathers =
+    repeated<516>(kReferencePermutation);
 
 // Indexed by 32·[x>y] + 16·[x>z] + 8·[y>z] + 4·[x>w] + 2·[y>w] + [z>w]; each entry holds the
 // rank of x, y, z and w (how many of the other three it exceeds). Codes that no strict ordering
