@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/bitmap/HostClasses.h"
@@ -101,8 +102,10 @@ class CaseRenderer {
     zelkan::host::TileRenderOptions options;
     options.threads = threads;
     return case_.onSphere
-               ? zelkan::host::renderOnObject(*case_.map, view_, zelkan::host::Aov::Color, options)
-               : zelkan::host::bakeTexture(*case_.map, bake_, options);
+               ? std::move(zelkan::host::renderOnObject(*case_.map, view_,
+                                                        {zelkan::host::Aov::Color}, options)
+                               .front())
+               : zelkan::host::bakeTexture(*case_.map, bake_, zelkan::host::Aov::Color, options);
   }
 
   long long samplesPerPicture() const { return samplesPerPicture_; }

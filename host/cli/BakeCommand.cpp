@@ -1,16 +1,38 @@
 #include "host/cli/BakeCommand.h"
 
+#include "host/cli/AovFiles.h"
 #include "host/cli/BakeOutput.h"
 #include "host/cli/BakeSize.h"
 #include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
 #include "host/cli/FrameSequence.h"
+#include "host/cli/SamplesOption.h"
 #include "host/image/ImageFiles.h"
 #include "host/render/BandedBake.h"
 #include "host/render/SceneValidity.h"
 #include "host/scene/SceneFile.h"
 
 namespace zelkan::host {
+namespace {
+
+// The targets of one bake: a file for each output.
+std::vector<BakeTarget> bakeTargetsFor(const std::vector<std::filesystem::path>& files,
+                                       const PassOutputs& outputs, int depth, ImageSize size,
+                                       const PixelRect& rect) {
+  std::vector<BakeTarget> targets;
+  for (size_t k = 0; k < files.size(); ++k) {
+    targets.push_back(bakeTargetFor(files[k].string(), depth, size, rect, outputs[k]));
+  }
+  return targets;
+}
+
+void fingerprintParts(std::vector<BakeTarget>& targets, const Scene& scene,
+                      const BakeSettings& settings) {
+  for (BakeTarget& target : targets)
+    target.part.fingerprint = bakeFingerprint(scene, settings, target);
+}
+
+}  // namespace
 
 void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub = app.add_subcommand("bake", "Bake a scene's map over UV channel 1 into a texture.");
@@ -22,22 +44,25 @@ void BakeCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--frames", frames,
                   "Frames A..B, one numbered file each; a frame like the one before is copied")
       ->excludes(timeOption);
-  sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
-      ->check(CLI::IsMember(aovNames()));
+  addAovOption(*sub, aovs);
+  addSamplesOption(*sub, samples, "Samples per texel, to supersample maps that do not filter")
+      ->capture_default_str();
   addDepthOption(*sub, depth);
   part.addTo(*sub);
   sceneOverrides.addTo(*sub);
 }
 
 void BakeCommand::run(const CommandContext& context) const {
-  checkOutputPath(output);
+  const PassOutputs outputs = aovsFromNames(aovs, "--aov");
+  const std::vector<std::filesystem::path> files = aovFiles(output, outputs);
+  for (const std::filesystem::path& file : files) checkOutputPath(file);
   const bool sequence = !frames.empty();
   const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
   for (int f = range.first; sequence && f <= range.last; ++f) {
-    checkOutputPath(frameFileName(output, f));
+    for (const std::filesystem::path& file : files) checkOutputPath(frameFileName(file, f));
   }
   const ImageSize s = parseBakeSize(size, outputFormatFor(output));
-  BakeTarget target = bakeTargetFor(output, depth, s, part.rectOf(s));
+  std::vector<BakeTarget> targets = bakeTargetsFor(files, outputs, depth, s, part.rectOf(s));
   Scene loaded = loadScene(scene, sceneOverrides.overrides());
   BakeSettings settings;
   settings.width = s.width;
@@ -46,19 +71,20 @@ void BakeCommand::run(const CommandContext& context) const {
   settings.time = *timeOption
                       ? frameTime(loaded.render.timing, checkedFrame(time, "--time"), "--time")
                       : loaded.render.time();
-  settings.aov = *aovFromName(aov);
   settings.seamless = seamless;
+  settings.samples = samples;
   if (!sequence) {
-    if (part.given()) target.part.fingerprint = bakeFingerprint(loaded, settings, target);
-    bakeToFile(loaded, settings, context.tileOptions("baking"), target);
+    if (part.given()) fingerprintParts(targets, loaded, settings);
+    bakeToFiles(loaded, settings, context.tileOptions("baking"), targets);
     return;
   }
-  writeFrameSequence(loaded, range, output, [&](TimeValue t, const std::filesystem::path& file) {
+  writeFrameSequence(loaded, range, files, [&](TimeValue t, const FrameFiles& frameFiles) {
     BakeSettings frame = settings;
     frame.time = t;
-    BakeTarget frameTarget = bakeTargetFor(file.string(), depth, s, part.rectOf(s));
-    if (part.given()) frameTarget.part.fingerprint = bakeFingerprint(loaded, frame, frameTarget);
-    bakeToFile(loaded, frame, context.tileOptions("baking"), frameTarget);
+    std::vector<BakeTarget> frameTargets =
+        bakeTargetsFor(frameFiles, outputs, depth, s, part.rectOf(s));
+    if (part.given()) fingerprintParts(frameTargets, loaded, frame);
+    bakeToFiles(loaded, frame, context.tileOptions("baking"), frameTargets);
     return mapTreeValidity(loaded, t);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 #include "host/cli/CommandContext.h"
 #include "host/cli/RegionArgument.h"
@@ -9,12 +10,14 @@
 
 namespace zelkan::host {
 
-// zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F | --frames A..B] [--aov NAME]
-//                         [--depth 8|16] [--region X,Y,W,H | --tile K/N] [--set PATH=VALUE ...]
+// zelkan bake SCENE -o OUT [--size N|WxH] [--seamless] [--time F | --frames A..B]
+//                         [--aov NAME[,NAME...]] [--samples N] [--depth 8|16]
+//                         [--region X,Y,W,H | --tile K/N] [--set PATH=VALUE ...]
 struct BakeCommand {
-  std::string scene, output, size = "256", frames, aov = "color";
+  std::string scene, output, size = "256", frames;
+  std::vector<std::string> aovs{"color"};
   double time = 0.0;
-  int depth = 8;
+  int depth = 8, samples = 1;
   bool seamless = false;
   CLI::Option* timeOption = nullptr;
   PartOptions part;

@@ -7,8 +7,9 @@
 namespace zelkan::host {
 
 BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
-                         const PixelRect& rect) {
+                         const PixelRect& rect, Aov aov) {
   BakeTarget target;
+  target.aov = aov;
   target.path = output;
   target.depth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
   target.part = {size.width, size.height, rect, ""};
@@ -19,12 +20,13 @@ BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
 
 std::string bakeFingerprint(const Scene& scene, const BakeSettings& settings,
                             const BakeTarget& target) {
-  return partFingerprint(
-      scene, "bake " + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
-                 " filtering " + std::to_string(settings.filtering) + " time " +
-                 std::to_string(settings.time) + " aov " + aovName(settings.aov) + " seamless " +
-                 std::to_string(settings.seamless) + " output " +
-                 outputDescription(target.path, target.depth));
+  return partFingerprint(scene, "bake " + std::to_string(settings.width) + "x" +
+                                    std::to_string(settings.height) + " filtering " +
+                                    std::to_string(settings.filtering) + " time " +
+                                    std::to_string(settings.time) + " aov " + aovName(target.aov) +
+                                    " seamless " + std::to_string(settings.seamless) + " samples " +
+                                    std::to_string(settings.samples) + " output " +
+                                    outputDescription(target.path, target.depth));
 }
 
 }  // namespace zelkan::host

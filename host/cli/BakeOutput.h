@@ -7,11 +7,11 @@
 
 namespace zelkan::host {
 
-// The file a bake of a texture of the given size writes (PNG at depth 8 or 16, or EXR) and the
-// rect of the texture it holds (see PartOptions), refused before any work is done when its disk
-// has no room for the largest file it may be.
+// The file a bake of a texture of the given size writes (PNG at depth 8 or 16, or EXR), the
+// rect of the texture it holds (see PartOptions) and its output, refused before any work is
+// done when its disk has no room for the largest file it may be.
 BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
-                         const PixelRect& rect);
+                         const PixelRect& rect, Aov aov);
 
 // The fingerprint a part of the bake records: of the scene and every setting of the bake but
 // the part itself, so that the parts of one texture match and those of any other do not.

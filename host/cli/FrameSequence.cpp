@@ -35,6 +35,13 @@ void copyFrameFile(const std::filesystem::path& from, const std::filesystem::pat
   out.commit();
 }
 
+// The files of frame f of the outputs.
+FrameFiles frameFiles(const std::vector<std::filesystem::path>& outputs, int frame) {
+  FrameFiles files;
+  for (const std::filesystem::path& output : outputs) files.push_back(frameFileName(output, frame));
+  return files;
+}
+
 }  // namespace
 
 TimeValue frameTime(const FrameTiming& timing, double frame, const std::string& option) {
@@ -44,8 +51,8 @@ TimeValue frameTime(const FrameTiming& timing, double frame, const std::string& 
 }
 
 void writeFrameSequence(
-    const Scene& scene, const FrameRange& range, const std::filesystem::path& output,
-    const std::function<Interval(TimeValue t, const std::filesystem::path& file)>& writeFrame) {
+    const Scene& scene, const FrameRange& range, const std::vector<std::filesystem::path>& outputs,
+    const std::function<Interval(TimeValue t, const FrameFiles& files)>& writeFrame) {
   std::vector<TimeValue> times;
   for (int f = range.first; f <= range.last; ++f) {
     times.push_back(frameTime(scene.render.timing, f, "--frames"));
@@ -53,13 +60,14 @@ void writeFrameSequence(
   Interval unchanged = NEVER;
   for (int f = range.first; f <= range.last; ++f) {
     const TimeValue t = times[size_t(f - range.first)];
-    const std::filesystem::path file = frameFileName(output, f);
+    const FrameFiles files = frameFiles(outputs, f);
     try {
       if (unchanged.InInterval(t)) {
-        copyFrameFile(frameFileName(output, f - 1), file);
+        const FrameFiles before = frameFiles(outputs, f - 1);
+        for (size_t k = 0; k < files.size(); ++k) copyFrameFile(before[k], files[k]);
         continue;
       }
-      unchanged = writeFrame(t, file);
+      unchanged = writeFrame(t, files);
     } catch (const InputError& e) {
       if (f == range.first) throw;
       throw InputError(e.file(), e.place(), e.rule() + "; " + framesWrittenBefore(range.first, f));

@@ -1,9 +1,11 @@
 #include "host/cli/RenderCommand.h"
 
+#include "host/cli/AovFiles.h"
 #include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
 #include "host/cli/FrameSequence.h"
 #include "host/cli/RenderPart.h"
+#include "host/cli/SamplesOption.h"
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
 #include "host/image/ImageFiles.h"
@@ -34,8 +36,10 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub->add_option("--frames", frames,
                   "Frames A..B, one numbered file each; a frame like the one before is copied")
       ->excludes(timeOption);
-  sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
-      ->check(CLI::IsMember(aovNames()));
+  addAovOption(*sub, aovs);
+  samplesOption = addSamplesOption(*sub, samples, "Samples per pixel, overriding the scene's (4)");
+  sub->add_option("--shade", shade, "Shading, overriding the scene's (lit): flat or lit")
+      ->check(CLI::IsMember(shadingNames()));
   addDepthOption(*sub, depth);
   sub->add_option("--save", saveTo,
                   "Also write the loaded scene to this file, once the render has succeeded");
@@ -45,13 +49,15 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
 
 void RenderCommand::run(const CommandContext& context) const {
   // Every argument is checked before anything is read or written.
-  checkOutputPath(output);
+  const PassOutputs outputs = aovsFromNames(aovs, "--aov");
+  const std::vector<std::filesystem::path> files = aovFiles(output, outputs);
+  for (const std::filesystem::path& file : files) checkOutputPath(file);
   if (!saveTo.empty()) checkWritablePath(saveTo);
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
   const ImageSize picture = resized ? parseImageSize(size, "--size", true) : ImageSize();
   const FrameRange range = sequence ? parseFrameRange(frames, "--frames") : FrameRange();
   for (int f = range.first; sequence && f <= range.last; ++f) {
-    checkOutputPath(frameFileName(output, f));
+    for (const std::filesystem::path& file : files) checkOutputPath(frameFileName(file, f));
   }
   const double frame = timed ? checkedFrame(time, "--time") : 0.0;
 
@@ -65,17 +71,18 @@ void RenderCommand::run(const CommandContext& context) const {
     frameTime(loaded.render.timing, frame, "--time");
     loaded.render.frame = frame;
   }
+  if (*samplesOption) loaded.render.samples = samples;
+  if (!shade.empty()) loaded.render.shading = *shadingFromName(shade);
 
-  const Aov selected = *aovFromName(aov);
   const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
   if (!sequence) {
-    renderToFile(loaded, loaded.render.time(), selected, context.tileOptions("rendering"), part,
-                 output, pngDepth);
+    renderToFiles(loaded, loaded.render.time(), outputs, context.tileOptions("rendering"), part,
+                  files, pngDepth);
     saveWhenAsked(loaded, saveTo);
     return;
   }
-  writeFrameSequence(loaded, range, output, [&](TimeValue t, const std::filesystem::path& file) {
-    renderToFile(loaded, t, selected, context.tileOptions("rendering"), part, file, pngDepth);
+  writeFrameSequence(loaded, range, files, [&](TimeValue t, const FrameFiles& frameFiles) {
+    renderToFiles(loaded, t, outputs, context.tileOptions("rendering"), part, frameFiles, pngDepth);
     return sceneValidity(loaded, t);
   });
   saveWhenAsked(loaded, saveTo);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 #include "host/cli/CommandContext.h"
 #include "host/cli/RegionArgument.h"
@@ -10,13 +11,15 @@
 namespace zelkan::host {
 
 // zelkan render SCENE -o OUT [--object NAME] [--size WxH|N] [--time F | --frames A..B]
-//                            [--aov NAME] [--depth 8|16] [--save SCENE]
-//                            [--region X,Y,W,H | --tile K/N] [--set PATH=VALUE ...]
+//                            [--aov NAME[,NAME...]] [--samples N] [--shade flat|lit]
+//                            [--depth 8|16] [--save SCENE] [--region X,Y,W,H | --tile K/N]
+//                            [--set PATH=VALUE ...]
 struct RenderCommand {
-  std::string scene, output, object, size, frames, aov = "color", saveTo;
+  std::string scene, output, object, size, frames, shade, saveTo;
+  std::vector<std::string> aovs{"color"};
   double time = 0.0;
-  int depth = 8;
-  CLI::Option* timeOption = nullptr;
+  int depth = 8, samples = 0;
+  CLI::Option *timeOption = nullptr, *samplesOption = nullptr;
   PartOptions part;
   SceneOverrideOption sceneOverrides;
 

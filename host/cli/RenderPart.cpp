@@ -6,17 +6,23 @@
 
 namespace zelkan::host {
 
-void renderToFile(Scene& scene, TimeValue t, Aov aov, TileRenderOptions options,
-                  const PartOptions& part, const std::filesystem::path& file, PngDepth depth) {
+void renderToFiles(Scene& scene, TimeValue t, const PassOutputs& outputs, TileRenderOptions options,
+                   const PartOptions& part, const std::vector<std::filesystem::path>& files,
+                   PngDepth depth) {
   PicturePart piece = PicturePart::whole(scene.render.width, scene.render.height);
   if (part.given()) {
     piece.rect = part.rectOf({scene.render.width, scene.render.height});
-    piece.fingerprint =
-        partFingerprint(scene, "render time " + std::to_string(t) + " aov " + aovName(aov) +
-                                   " output " + outputDescription(file, depth));
     options.region = piece.rect;
   }
-  writeImage(renderScene(scene, t, aov, options), file, depth, piece);
+  const std::vector<Image> pictures = renderSceneOutputs(scene, t, outputs, options);
+  for (size_t k = 0; k < outputs.size(); ++k) {
+    if (part.given()) {
+      piece.fingerprint = partFingerprint(scene, "render time " + std::to_string(t) + " aov " +
+                                                     aovName(outputs[k]) + " output " +
+                                                     outputDescription(files[k], depth));
+    }
+    writeImage(pictures[k], files[k], depth, piece);
+  }
 }
 
 }  // namespace zelkan::host

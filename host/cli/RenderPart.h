@@ -1,20 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "host/cli/RegionArgument.h"
 #include "host/image/PngFile.h"
-#include "host/render/Aov.h"
+#include "host/render/SampleOutputs.h"
 #include "host/render/TileRenderer.h"
 #include "host/scene/Scene.h"
 
 namespace zelkan::host {
 
-// Renders the scene at time t (see renderScene) and writes the picture to file: all of it, or
-// the part that part asks for of the scene's picture, which records its place and the
-// fingerprint of the scene and of the render's settings, so that the parts of one picture can
-// be merged. Throws InputError for a part outside the picture.
-void renderToFile(Scene& scene, TimeValue t, Aov aov, TileRenderOptions options,
-                  const PartOptions& part, const std::filesystem::path& file, PngDepth depth);
+// Renders the scene's outputs at time t in one pass (see renderSceneOutputs) and writes each
+// picture to its file (files[k] for outputs[k]): all of it, or the part that part asks for of
+// the scene's picture, which records its place and the fingerprint of the scene and of the
+// render's settings, so that the parts of one picture can be merged. Throws InputError for a
+// part outside the picture.
+void renderToFiles(Scene& scene, TimeValue t, const PassOutputs& outputs, TileRenderOptions options,
+                   const PartOptions& part, const std::vector<std::filesystem::path>& files,
+                   PngDepth depth);
 
 }  // namespace zelkan::host

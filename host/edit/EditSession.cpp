@@ -445,8 +445,7 @@ Image EditSession::picture(const PreviewRequest& request, const std::atomic<bool
     bake.height = request.height;
     bake.filtering = scene_.render.filtering;
     bake.time = t;
-    bake.aov = request.output;
-    return bakeScene(scene_, bake, options);
+    return bakeScene(scene_, bake, request.output, options);
   }
   RenderSettings settings = scene_.render;
   settings.width = request.width;

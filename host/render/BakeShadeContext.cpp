@@ -9,10 +9,13 @@ BakeShadeContext::BakeShadeContext(int width, int height, bool filtering, TimeVa
   filterMaps = filtering;
 }
 
-void BakeShadeContext::moveToPixel(int i, int j, int shiftU, int shiftV) {
+void BakeShadeContext::moveToSample(int i, int j, const SubSample& sample, int shiftU, int shiftV) {
   pixel_ = {i, j};
-  const float u = (float(i) + 0.5f) / float(width_) + float(shiftU);
-  const float v = 1.0f - (float(j) + 0.5f) / float(height_) + float(shiftV);
+  sample_ = sample;
+  // In double, so that a sample keeps its place in a bake millions of pixels wide; each
+  // quotient rounded to float, so that the centre is (i + 0.5f) / W as in float.
+  const float u = float((double(i) + sample.x) / double(width_)) + float(shiftU);
+  const float v = 1.0f - float((double(j) + sample.y) / double(height_)) + float(shiftV);
   point_ = {u, v, 0.0f};
   normal_ = {0.0f, 0.0f, 1.0f};
   view_ = {0.0f, 0.0f, -1.0f};
@@ -21,15 +24,15 @@ void BakeShadeContext::moveToPixel(int i, int j, int shiftU, int shiftV) {
 }
 
 void BakeShadeContext::DP(Point3& dPdx, Point3& dPdy) {
-  dPdx = filterMaps ? Point3(1.0f / float(width_), 0.0f, 0.0f) : Point3();
-  dPdy = filterMaps ? Point3(0.0f, -1.0f / float(height_), 0.0f) : Point3();
+  dPdx = filterMaps ? Point3(sample_.width / float(width_), 0.0f, 0.0f) : Point3();
+  dPdy = filterMaps ? Point3(0.0f, -sample_.height / float(height_), 0.0f) : Point3();
 }
 
 Point3 BakeShadeContext::UVW(int channel) { return mapsUvwChannel(channel) ? point_ : Point3(); }
 
 Point3 BakeShadeContext::DUVW(int channel) {
   if (!filterMaps || !mapsUvwChannel(channel)) return {};
-  return {1.0f / float(width_), 1.0f / float(height_), 0.0f};
+  return {sample_.width / float(width_), sample_.height / float(height_), 0.0f};
 }
 
 void BakeShadeContext::DPdUVW(Point3 dP[3], int channel) {
@@ -51,7 +54,7 @@ int BakeShadeContext::BumpBasisVectors(Point3 dP[2], int axis, int channel) {
 
 void BakeShadeContext::ScreenUV(Point2& uv, Point2& duv) {
   uv = {point_.x, point_.y};
-  duv = {1.0f / float(width_), 1.0f / float(height_)};
+  duv = {sample_.width / float(width_), sample_.height / float(height_)};
 }
 
 Color BakeShadeContext::DiffuseIllum() {

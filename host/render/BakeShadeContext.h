@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/PixelSamples.h"
 #include "sdk/ShadeContext.h"
 
 class INode;
@@ -9,15 +10,20 @@ namespace zelkan::host {
 // The shading context of a texture bake over UVW channel 1 of a flat plane. Pixel column i,
 // row j (row 0 at the top) of a W x H image is the point (u, v, 0) with u = (i + 0.5) / W and
 // v = 1 - (j + 0.5) / H: that is its UVW on channels 1 and 2 and its camera, object and world
-// point (all three spaces are one). The normal is +z, the view looks down -z, the material is
-// 0. With filtering on, the derivatives are those of one pixel; with it off they are zero.
+// point (all three spaces are one); a sample of the pixel lies at its own place in it. The
+// normal is +z, the view looks down -z, the material is 0. With filtering on, the derivatives
+// are those of one pixel, or of a sample's share of it; with it off they are zero.
 class BakeShadeContext : public ShadeContext {
  public:
   BakeShadeContext(int width, int height, bool filtering, TimeValue time);
 
   // Moves to pixel (i, j), shifted by whole tiles (shiftU, shiftV) in UV, with an empty
   // result cache. The shift evaluates the wrapped copies a seamless bake blends in.
-  void moveToPixel(int i, int j, int shiftU = 0, int shiftV = 0);
+  void moveToPixel(int i, int j, int shiftU = 0, int shiftV = 0) {
+    moveToSample(i, j, SubSample(), shiftU, shiftV);
+  }
+  // The same for sample of the pixel: u = (i + sample.x) / W, v = 1 - (j + sample.y) / H.
+  void moveToSample(int i, int j, const SubSample& sample, int shiftU = 0, int shiftV = 0);
 
   Point3 P() override { return point_; }
   void DP(Point3& dPdx, Point3& dPdy) override;
@@ -54,6 +60,7 @@ class BakeShadeContext : public ShadeContext {
   int width_, height_;
   TimeValue time_;
   IPoint2 pixel_;
+  SubSample sample_;
   Point3 point_;
   Point3 normal_{0.0f, 0.0f, 1.0f}, view_{0.0f, 0.0f, -1.0f};
 };

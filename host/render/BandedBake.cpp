@@ -1,18 +1,27 @@
 #include "host/render/BandedBake.h"
 
+#include <memory>
+
 #include "host/image/PictureWriter.h"
 #include "host/render/SceneRender.h"
 
 namespace zelkan::host {
 
-void bakeToFile(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
-                const BakeTarget& target, int bandRows) {
-  PictureWriter writer(target.path, target.part, target.depth);
+void bakeToFiles(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
+                 const std::vector<BakeTarget>& targets, int bandRows) {
+  PassOutputs outputs;
+  std::vector<std::unique_ptr<PictureWriter>> writers;
+  for (const BakeTarget& target : targets) {
+    outputs.push_back(target.aov);
+    writers.push_back(std::make_unique<PictureWriter>(target.path, target.part, target.depth));
+  }
   TileRenderOptions part = options;
-  part.region = target.part.rect;
-  bakeSceneBands(scene, settings, part, bandRows > 0 ? bandRows : bandRowsFor(part.region.width),
-                 [&](const Image& band) { writer.write(band); });
-  writer.commit();
+  part.region = targets.front().part.rect;
+  const int rows = bandRows > 0 ? bandRows : bandRowsFor(part.region.width, int(targets.size()));
+  bakeSceneBands(scene, settings, outputs, part, rows, [&](const std::vector<Image>& band) {
+    for (size_t k = 0; k < writers.size(); ++k) writers[k]->write(band[k]);
+  });
+  for (const auto& writer : writers) writer->commit();
 }
 
 }  // namespace zelkan::host

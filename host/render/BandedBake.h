@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "host/image/PicturePart.h"
 #include "host/image/PngFile.h"
@@ -10,19 +11,21 @@
 
 namespace zelkan::host {
 
-// Where a bake goes: the file (PNG at depth or float EXR, by its extension) and what of the
-// texture it holds, the whole or a part.
+// Where a bake goes: the file (PNG at depth or float EXR, by its extension), what of the
+// texture it holds, the whole or a part, and which output.
 struct BakeTarget {
   std::filesystem::path path;
   PngDepth depth = PngDepth::Eight;
   PicturePart part;
+  Aov aov = Aov::Color;
 };
 
-// Bakes target.part.rect of the scene's texture into the file band after band, as each is done
-// (bands of bandRows rows; 0: bandRowsFor the width), so that what is held stays bounded
-// whatever the size. The file is the same bytes as bakeScene's image written whole. Atomic:
-// a failure or a stop leaves no file.
-void bakeToFile(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
-                const BakeTarget& target, int bandRows = 0);
+// Bakes the outputs of the targets in one pass, target.part.rect of the scene's texture (the
+// same for every target), into the files band after band, as each is done (bands of bandRows
+// rows; 0: bandRowsFor the width and the number of files), so that what is held stays bounded
+// whatever the size. Each file is the same bytes as bakeScene's image of its output written
+// whole, and appears whole or not at all: a failure or a stop before the last band leaves none.
+void bakeToFiles(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
+                 const std::vector<BakeTarget>& targets, int bandRows = 0);
 
 }  // namespace zelkan::host

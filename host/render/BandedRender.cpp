@@ -11,19 +11,21 @@
 
 namespace zelkan::host {
 
-int bandRowsFor(int width) {
-  const long long tileRowBytes = (long long)width * kTileSide * (long long)sizeof(Rgba);
+int bandRowsFor(int width, int layers) {
+  const long long tileRowBytes =
+      (long long)width * kTileSide * (long long)sizeof(Rgba) * std::max(layers, 1);
   return int(std::clamp(kBandBytes / std::max(tileRowBytes, 1LL), 1LL, 1LL << 20)) * kTileSide;
 }
 
-void renderBands(const PixelRect& rect, int bandRows, const PixelShaderFactory& makeShader,
-                 const TileRenderOptions& options, const BandWriter& write) {
+void renderBands(const PixelRect& rect, int bandRows, int layers,
+                 const PixelShaderFactory& makeShader, const TileRenderOptions& options,
+                 const BandWriter& write) {
   const int bands = int((rect.height + (long long)bandRows - 1) / bandRows);
   ProgressBar progress(options.label, tileCount(rect), options.showProgress);
   // Band k is held in slot k % 2: with at most two bands in flight, band k + 2 starts only once
   // band k is written. Only band numbers pass between the filters, so a pipeline cancelled by a
   // failure holds nothing of its own to free.
-  std::optional<Image> slots[2];
+  std::optional<std::vector<Image>> slots[2];
   int next = 0;
   const auto number = [&](tbb::flow_control& control) {
     if (next == bands) control.stop();
@@ -33,8 +35,8 @@ void renderBands(const PixelRect& rect, int bandRows, const PixelShaderFactory& 
     const int top = rect.y + band * bandRows;
     const PixelRect rows{rect.x, top, rect.width,
                          int(std::min<long long>(bandRows, rect.bottom() - top))};
-    Image& image = slots[band % 2].emplace(rows.width, rows.height, Image::Unset());
-    renderTiles(rows, image, makeShader, options, progress);
+    std::vector<Image>& images = slots[band % 2].emplace(unsetLayers(rows, layers));
+    renderTiles(rows, images, makeShader, options, progress);
     throwIfAbandoned(options);
     return band;
   };

@@ -1,33 +1,54 @@
 #include "host/render/ObjectRender.h"
 
+#include <array>
+
 #include "host/render/RenderShadeContext.h"
+#include "host/render/SampleAverage.h"
 
 namespace zelkan::host {
 namespace {
 
 class ObjectPixelShader : public PixelShader {
  public:
-  ObjectPixelShader(Texmap& map, const RenderView& view, Aov aov)
-      : map_(map), context_(view), aov_(aov) {}
+  ObjectPixelShader(Texmap& map, const RenderView& view, const PassOutputs& outputs)
+      : map_(map),
+        view_(view),
+        outputs_(outputs),
+        grid_(sampleGridFor(view.samples)),
+        context_(view) {}
 
-  Rgba shade(int x, int y) override {
-    if (!context_.moveToPixel(x, y)) return {};
-    return evaluateAov(map_, context_, aov_, {context_.tangentU(), context_.tangentV()});
+  void shade(int x, int y, Rgba* out) override {
+    std::array<SampleAverage, kMaxPassOutputs> average;
+    std::array<Rgba, kMaxPassOutputs> values;
+    const size_t count = outputs_.size();
+    for (int i = 0; i < grid_.count(); ++i) {
+      if (!context_.moveToSample(x, y, subSampleOf(grid_, x, y, i))) {
+        for (size_t k = 0; k < count; ++k) average[k].addMiss();
+        continue;
+      }
+      evaluateOutputs(map_, context_, outputs_, view_.shading,
+                      {context_.tangentU(), context_.tangentV()}, values.data());
+      for (size_t k = 0; k < count; ++k) average[k].add(values[k]);
+    }
+    for (size_t k = 0; k < count; ++k) out[k] = average[k].pixel();
   }
 
  private:
   Texmap& map_;
+  const RenderView& view_;
+  const PassOutputs& outputs_;
+  SampleGrid grid_;
   RenderShadeContext context_;
-  Aov aov_;
 };
 
 }  // namespace
 
-Image renderOnObject(Texmap& map, const RenderView& view, Aov aov,
-                     const TileRenderOptions& options) {
-  return renderImage(
-      view.width, view.height, [&] { return std::make_unique<ObjectPixelShader>(map, view, aov); },
-      options);
+std::vector<Image> renderOnObject(Texmap& map, const RenderView& view, const PassOutputs& outputs,
+                                  const TileRenderOptions& options) {
+  checkPassOutputs(outputs);
+  return renderLayers(
+      view.width, view.height, int(outputs.size()),
+      [&] { return std::make_unique<ObjectPixelShader>(map, view, outputs); }, options);
 }
 
 }  // namespace zelkan::host

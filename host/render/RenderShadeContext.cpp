@@ -19,9 +19,11 @@ RenderShadeContext::RenderShadeContext(const RenderView& view) : scene_(view) {
   towardsLight_ = Normalize(view.frames.vectorFrom(view.light.towardsLight, REF_WORLD));
 }
 
-bool RenderShadeContext::moveToPixel(int x, int y) {
+bool RenderShadeContext::moveToSample(int x, int y, const SubSample& sample) {
   pixel_ = {x, y};
-  const RayDifferential cameraRays = scene_.camera->raysThrough(x, y);
+  sample_ = sample;
+  const RayDifferential cameraRays = scene_.camera->raysThrough(
+      float(x) + sample.x, float(y) + sample.y, sample.width, sample.height);
   const Matrix3& toObject = scene_.frames.cameraToObject();
   const RayDifferential objectRays = {transformed(cameraRays.center, toObject),
                                       transformed(cameraRays.offsetX, toObject),
@@ -98,8 +100,8 @@ int RenderShadeContext::BumpBasisVectors(Point3 dP[2], int axis, int channel) {
 
 void RenderShadeContext::ScreenUV(Point2& uv, Point2& duv) {
   const float w = float(scene_.width), h = float(scene_.height);
-  uv = {(float(pixel_.x) + 0.5f) / w, 1.0f - (float(pixel_.y) + 0.5f) / h};
-  duv = {1.0f / w, 1.0f / h};
+  uv = {(float(pixel_.x) + sample_.x) / w, 1.0f - (float(pixel_.y) + sample_.y) / h};
+  duv = {sample_.width / w, sample_.height / h};
 }
 
 Point3 RenderShadeContext::PointTo(const Point3& p, RefFrame frame) {

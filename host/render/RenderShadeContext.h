@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/PixelSamples.h"
 #include "host/render/RenderView.h"
 #include "host/scene/PixelFootprint.h"
 #include "host/scene/SurfaceHit.h"
@@ -7,17 +8,19 @@
 
 namespace zelkan::host {
 
-// The shading context of the camera renderer: the point where a pixel's central ray meets the
-// sample object, with the pixel's footprint from the neighbouring rays. Channel 1 is the
-// object's surface mapping; channel 2 is the position in the object's box, (p + 1) / 2 of the
-// object-space point. Other channels read as zero. One context per thread.
+// The shading context of the camera renderer: the point where a sample's ray meets the sample
+// object, with the footprint of the sample's share of the pixel from the neighbouring rays. Channel
+// 1 is the object's surface mapping; channel 2 is the position in the object's box, (p + 1) / 2 of
+// the object-space point. Other channels read as zero. One context per thread.
 class RenderShadeContext : public ShadeContext {
  public:
   explicit RenderShadeContext(const RenderView& view);
 
-  // Traces pixel (x, y), row 0 at the top. True when the ray meets the object; the context then
-  // describes that point, with an empty result cache.
-  bool moveToPixel(int x, int y);
+  // Traces sample of pixel (x, y), row 0 at the top. True when the ray meets the object; the
+  // context then describes that point, with an empty result cache.
+  bool moveToSample(int x, int y, const SubSample& sample);
+  // The same for the centre of the pixel, with the footprint of the whole pixel.
+  bool moveToPixel(int x, int y) { return moveToSample(x, y, SubSample()); }
 
   // The geometric normal in camera space as the surface gives it, and the unit tangents along u
   // and v of channel 1: the frame of a tangent-space normal map.
@@ -57,6 +60,7 @@ class RenderShadeContext : public ShadeContext {
  private:
   const RenderView& scene_;
   IPoint2 pixel_;
+  SubSample sample_;
   SurfaceHit hit_;
   PixelFootprint footprint_;
   Point3 p_, dPdx_, dPdy_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Shading.h"
 #include "host/render/SpaceFrames.h"
 #include "host/scene/PinholeCamera.h"
 #include "host/scene/SampleObject.h"
@@ -29,6 +30,8 @@ struct RenderView {
   TimeValue time = 0;
   bool filtering = true;
   int width = 1, height = 1;
+  int samples = 1;  // per pixel, 1 to kMaxPixelSamples
+  Shading shading = Shading::Flat;
 };
 
 }  // namespace zelkan::host

@@ -1,6 +1,7 @@
 #include "host/render/SceneRender.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "host/render/ObjectRender.h"
 #include "host/scene/ParticleSpheres.h"
@@ -40,14 +41,25 @@ Texmap& mapToBake(Scene& scene) {
 
 }  // namespace
 
-Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
+std::vector<Image> renderSceneOutputs(Scene& scene, TimeValue t, const PassOutputs& outputs,
+                                      const TileRenderOptions& options) {
   Texmap* map = scene.map();
   if (map == nullptr) throw std::logic_error("a scene without a map cannot render");
-  return renderMapTree(*map, scene.render, t, aov, options);
+  return renderMapTreeOutputs(*map, scene.render, t, outputs, options);
+}
+
+Image renderScene(Scene& scene, TimeValue t, Aov aov, const TileRenderOptions& options) {
+  return std::move(renderSceneOutputs(scene, t, {aov}, options).front());
 }
 
 Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Aov aov,
                     const TileRenderOptions& options) {
+  return std::move(renderMapTreeOutputs(map, settings, t, {aov}, options).front());
+}
+
+std::vector<Image> renderMapTreeOutputs(Texmap& map, const RenderSettings& settings, TimeValue t,
+                                        const PassOutputs& outputs,
+                                        const TileRenderOptions& options) {
   const PinholeCamera camera(settings.camera.position, settings.camera.target, settings.camera.up,
                              settings.camera.fieldOfView, settings.width, settings.height);
   const std::unique_ptr<SampleObject> object = makeSampleObject(settings.object, t);
@@ -69,26 +81,29 @@ Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Ao
   view.filtering = settings.filtering;
   view.width = settings.width;
   view.height = settings.height;
+  view.samples = settings.samples;
+  view.shading = settings.shading;
   const RenderAnnouncement announcement(t);
   updateMapTree(map, t);
-  return renderOnObject(map, view, aov, options);
+  return renderOnObject(map, view, outputs, options);
 }
 
-Image bakeScene(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options) {
+Image bakeScene(Scene& scene, const BakeSettings& settings, Aov aov,
+                const TileRenderOptions& options) {
   Texmap& map = mapToBake(scene);
   const RenderAnnouncement announcement(settings.time);
   updateMapTree(map, settings.time);
-  return bakeTexture(map, settings, options);
+  return bakeTexture(map, settings, aov, options);
 }
 
-void bakeSceneBands(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
-                    int bandRows, const BandWriter& write) {
+void bakeSceneBands(Scene& scene, const BakeSettings& settings, const PassOutputs& outputs,
+                    const TileRenderOptions& options, int bandRows, const BandWriter& write) {
   Texmap& map = mapToBake(scene);
   const RenderAnnouncement announcement(settings.time);
   updateMapTree(map, settings.time);
   const PixelRect whole{0, 0, settings.width, settings.height};
-  renderBands(options.region.empty() ? whole : options.region, bandRows, bakeShaders(map, settings),
-              options, write);
+  renderBands(options.region.empty() ? whole : options.region, bandRows, int(outputs.size()),
+              bakeShaders(map, settings, outputs), options, write);
 }
 
 }  // namespace zelkan::host

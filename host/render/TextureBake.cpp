@@ -1,8 +1,10 @@
 #include "host/render/TextureBake.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/render/BakeShadeContext.h"
+#include "host/render/SampleAverage.h"
 
 namespace zelkan::host {
 namespace {
@@ -20,52 +22,82 @@ SeamBlend seamBlendAt(float coordinate) {
   return {0.5f * t * t * (3.0f - 2.0f * t), nearStart ? 1 : -1};
 }
 
+using OutputValues = std::array<Rgba, kMaxPassOutputs>;
+
 class BakePixelShader : public PixelShader {
  public:
-  BakePixelShader(Texmap& map, const BakeSettings& settings)
+  BakePixelShader(Texmap& map, const BakeSettings& settings, const PassOutputs& outputs)
       : map_(map),
         settings_(settings),
+        outputs_(outputs),
+        grid_(sampleGridFor(settings.samples)),
         context_(settings.width, settings.height, settings.filtering, settings.time) {}
 
-  Rgba shade(int i, int j) override {
-    if (!settings_.seamless) return at(i, j, 0, 0);
-    const float u = (float(i) + 0.5f) / float(settings_.width);
-    const float v = 1.0f - (float(j) + 0.5f) / float(settings_.height);
+  void shade(int i, int j, Rgba* out) override {
+    std::array<SampleAverage, kMaxPassOutputs> average;
+    OutputValues values;
+    for (int s = 0; s < grid_.count(); ++s) {
+      const SubSample sample = subSampleOf(grid_, i, j, s);
+      if (settings_.seamless) {
+        blendedAt(i, j, sample, values);
+      } else {
+        at(i, j, sample, 0, 0, values);
+      }
+      for (size_t k = 0; k < outputs_.size(); ++k) average[k].add(values[k]);
+    }
+    for (size_t k = 0; k < outputs_.size(); ++k) out[k] = average[k].pixel();
+  }
+
+ private:
+  void blendedAt(int i, int j, const SubSample& sample, OutputValues& sum) {
+    const float u = float((double(i) + sample.x) / double(settings_.width));
+    const float v = 1.0f - float((double(j) + sample.y) / double(settings_.height));
     const SeamBlend bu = seamBlendAt(u), bv = seamBlendAt(v);
-    Rgba sum{};
+    sum.fill(Rgba{});
+    OutputValues copy;
     for (int copyU = 0; copyU < 2; ++copyU) {
       const float wu = copyU ? bu.copyWeight : 1.0f - bu.copyWeight;
       if (wu == 0.0f) continue;
       for (int copyV = 0; copyV < 2; ++copyV) {
         const float wv = copyV ? bv.copyWeight : 1.0f - bv.copyWeight;
         if (wv == 0.0f) continue;
-        const Rgba c = at(i, j, copyU ? bu.shift : 0, copyV ? bv.shift : 0);
+        at(i, j, sample, copyU ? bu.shift : 0, copyV ? bv.shift : 0, copy);
         const float w = wu * wv;
-        sum = {sum.r + w * c.r, sum.g + w * c.g, sum.b + w * c.b, sum.a + w * c.a};
+        for (size_t k = 0; k < outputs_.size(); ++k) {
+          const Rgba& c = copy[k];
+          Rgba& s = sum[k];
+          s = {s.r + w * c.r, s.g + w * c.g, s.b + w * c.b, s.a + w * c.a};
+        }
       }
     }
-    return sum;
   }
 
- private:
-  Rgba at(int i, int j, int shiftU, int shiftV) {
-    context_.moveToPixel(i, j, shiftU, shiftV);
-    return evaluateAov(map_, context_, settings_.aov, TangentFrame());
+  void at(int i, int j, const SubSample& sample, int shiftU, int shiftV, OutputValues& values) {
+    context_.moveToSample(i, j, sample, shiftU, shiftV);
+    evaluateOutputs(map_, context_, outputs_, Shading::Flat, TangentFrame(), values.data());
   }
 
   Texmap& map_;
   const BakeSettings& settings_;
+  const PassOutputs& outputs_;
+  SampleGrid grid_;
   BakeShadeContext context_;
 };
 
 }  // namespace
 
-PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings) {
-  return [&map, &settings] { return std::make_unique<BakePixelShader>(map, settings); };
+PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings,
+                               const PassOutputs& outputs) {
+  checkPassOutputs(outputs);
+  return [&map, &settings, &outputs] {
+    return std::make_unique<BakePixelShader>(map, settings, outputs);
+  };
 }
 
-Image bakeTexture(Texmap& map, const BakeSettings& settings, const TileRenderOptions& options) {
-  return renderImage(settings.width, settings.height, bakeShaders(map, settings), options);
+Image bakeTexture(Texmap& map, const BakeSettings& settings, Aov aov,
+                  const TileRenderOptions& options) {
+  const PassOutputs outputs{aov};
+  return renderImage(settings.width, settings.height, bakeShaders(map, settings, outputs), options);
 }
 
 }  // namespace zelkan::host

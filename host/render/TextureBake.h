@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/image/Image.h"
-#include "host/render/Aov.h"
+#include "host/render/SampleOutputs.h"
 #include "host/render/TileRenderer.h"
 #include "sdk/Interval.h"
 
@@ -13,9 +13,11 @@ struct BakeSettings {
   int width = 256, height = 256;
   bool filtering = true;
   TimeValue time = 0;
-  Aov aov = Aov::Color;
   // Blend the map with its copies shifted by one whole tile near the borders (see bakeTexture).
   bool seamless = false;
+  // Samples per texel (1 to kMaxPixelSamples), spread over it as a render spreads them over a
+  // pixel and averaged: they supersample maps that do not filter themselves.
+  int samples = 1;
 };
 
 // Fraction of the image, from each border, over which a seamless bake blends.
@@ -27,10 +29,14 @@ inline constexpr float kSeamBand = 0.125f;
 // d the distance to that border, b the band and s the smoothstep 3t^2 - 2t^3. Both borders
 // then meet at 0.5 f(0) + 0.5 f(1), so the image tiles without a seam; v is treated the same
 // way, and at corners the weights multiply (up to four evaluations). A map that already
-// repeats once over the square comes out unchanged.
-Image bakeTexture(Texmap& map, const BakeSettings& settings, const TileRenderOptions& options);
+// repeats once over the square comes out unchanged. With several samples a texel, each sample
+// is that blend at its own place.
+Image bakeTexture(Texmap& map, const BakeSettings& settings, Aov aov,
+                  const TileRenderOptions& options);
 
-// The pixel shaders of that bake, for a renderer of its own; map and settings must outlive them.
-PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings);
+// The pixel shaders of a bake of the outputs (one layer each), for a renderer of its own; map,
+// settings and outputs must outlive them.
+PixelShaderFactory bakeShaders(Texmap& map, const BakeSettings& settings,
+                               const PassOutputs& outputs);
 
 }  // namespace zelkan::host

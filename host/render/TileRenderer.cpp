@@ -6,6 +6,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/core/StopRequest.h"
 #include "host/render/ProgressBar.h"
@@ -25,8 +26,9 @@ long long tileCount(const PixelRect& rect) {
   return (long long)tilesAlong(rect.width) * tilesAlong(rect.height);
 }
 
-void renderTiles(const PixelRect& rect, Image& image, const PixelShaderFactory& makeShader,
-                 const TileRenderOptions& options, ProgressBar& progress) {
+void renderTiles(const PixelRect& rect, std::vector<Image>& layers,
+                 const PixelShaderFactory& makeShader, const TileRenderOptions& options,
+                 ProgressBar& progress) {
   const int tilesAcross = tilesAlong(rect.width);
   auto renderTile = [&](long long tile) {
     if (stopRequested() || cancelled(options)) return;
@@ -34,8 +36,12 @@ void renderTiles(const PixelRect& rect, Image& image, const PixelShaderFactory& 
     const int x1 = std::min(x0 + kTileSide, rect.width);
     const int y1 = std::min(y0 + kTileSide, rect.height);
     std::unique_ptr<PixelShader> shader = makeShader();
+    std::vector<Rgba> pixel(layers.size());
     for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) image.at(x, y) = shader->shade(rect.x + x, rect.y + y);
+      for (int x = x0; x < x1; ++x) {
+        shader->shade(rect.x + x, rect.y + y, pixel.data());
+        for (size_t k = 0; k < layers.size(); ++k) layers[k].at(x, y) = pixel[k];
+      }
     }
     progress.advance();
   };
@@ -57,16 +63,29 @@ int arenaThreads(const TileRenderOptions& options) {
   return options.threads > 0 ? options.threads : tbb::task_arena::automatic;
 }
 
-Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
-                  const TileRenderOptions& options) {
-  const PixelRect rect = options.region.empty() ? PixelRect{0, 0, width, height} : options.region;
+std::vector<Image> unsetLayers(const PixelRect& rect, int layers) {
   // Every pixel is set by exactly one tile, in its worker: the memory is first touched there.
-  Image image(rect.width, rect.height, Image::Unset());
+  std::vector<Image> images;
+  images.reserve(size_t(layers));
+  for (int k = 0; k < layers; ++k) images.emplace_back(rect.width, rect.height, Image::Unset());
+  return images;
+}
+
+std::vector<Image> renderLayers(int width, int height, int layers,
+                                const PixelShaderFactory& makeShader,
+                                const TileRenderOptions& options) {
+  const PixelRect rect = options.region.empty() ? PixelRect{0, 0, width, height} : options.region;
+  std::vector<Image> images = unsetLayers(rect, layers);
   ProgressBar progress(options.label, tileCount(rect), options.showProgress);
   tbb::task_arena arena(arenaThreads(options));
-  arena.execute([&] { renderTiles(rect, image, makeShader, options, progress); });
+  arena.execute([&] { renderTiles(rect, images, makeShader, options, progress); });
   throwIfAbandoned(options);
-  return image;
+  return images;
+}
+
+Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
+                  const TileRenderOptions& options) {
+  return std::move(renderLayers(width, height, 1, makeShader, options).front());
 }
 
 }  // namespace zelkan::host

@@ -4,17 +4,20 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/image/Image.h"
 #include "host/image/PixelRect.h"
 
 namespace zelkan::host {
 
-// Computes pixels for one thread at a time; a renderer makes one per tile.
+// Computes pixels for one thread at a time; a renderer makes one per tile. A picture may have
+// several layers (one per output of a pass), computed together pixel by pixel.
 class PixelShader {
  public:
   virtual ~PixelShader() = default;
-  virtual Rgba shade(int x, int y) = 0;
+  // Sets out[k] to the pixel's value in layer k, for every layer of the picture.
+  virtual void shade(int x, int y, Rgba* out) = 0;
 };
 
 using PixelShaderFactory = std::function<std::unique_ptr<PixelShader>()>;
@@ -39,12 +42,17 @@ inline constexpr int kTileSide = 32;
 
 class ProgressBar;
 
-// Fills a width x height picture tile by tile, the tiles spread over the threads, or only
-// options.region of it (pixel (x, y) of the image is then pixel (region.x + x, region.y + y) of
-// the picture). Every pixel is computed alone from its own coordinates in the whole picture, so
-// the image is the same bit for bit for any number of threads and any region is the same as
-// that part of the whole. Throws Interrupted (after the running tiles finish) when a stop is
-// requested, and RenderCancelled when options.cancel is raised.
+// Fills the layers of a width x height picture tile by tile, the tiles spread over the threads,
+// or only options.region of it (pixel (x, y) of the images is then pixel (region.x + x,
+// region.y + y) of the picture). Every pixel is computed alone from its own coordinates in the
+// whole picture, so the images are the same bit for bit for any number of threads and any
+// region is the same as that part of the whole. Throws Interrupted (after the running tiles
+// finish) when a stop is requested, and RenderCancelled when options.cancel is raised.
+std::vector<Image> renderLayers(int width, int height, int layers,
+                                const PixelShaderFactory& makeShader,
+                                const TileRenderOptions& options);
+
+// The same for a picture of one layer.
 Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
                   const TileRenderOptions& options);
 
@@ -52,11 +60,15 @@ Image renderImage(int width, int height, const PixelShaderFactory& makeShader,
 // bottom edges smaller).
 long long tileCount(const PixelRect& rect);
 
-// Renders rect of the picture into image (rect.width x rect.height) on the threads of the
+// Renders rect of the picture into layers (each rect.width x rect.height) on the threads of the
 // calling task arena, advancing progress by one for each tile. Tiles not started when a stop is
 // requested or options.cancel is raised are skipped; the caller checks for both afterwards.
-void renderTiles(const PixelRect& rect, Image& image, const PixelShaderFactory& makeShader,
-                 const TileRenderOptions& options, ProgressBar& progress);
+void renderTiles(const PixelRect& rect, std::vector<Image>& layers,
+                 const PixelShaderFactory& makeShader, const TileRenderOptions& options,
+                 ProgressBar& progress);
+
+// Layers images of rect's size, their pixels left for renderTiles to set.
+std::vector<Image> unsetLayers(const PixelRect& rect, int layers);
 
 // Throws Interrupted when a stop was requested and RenderCancelled when options.cancel is raised.
 void throwIfAbandoned(const TileRenderOptions& options);

@@ -33,11 +33,10 @@ Point3 PinholeCamera::directionThrough(float x, float y) const {
           (1.0f - 2.0f * y / float(height_)) * halfHeight_, -1.0f};
 }
 
-RayDifferential PinholeCamera::raysThrough(int x, int y) const {
-  const float cx = float(x) + 0.5f, cy = float(y) + 0.5f;
-  return {{Point3(), directionThrough(cx, cy)},
-          {Point3(), directionThrough(cx + 1.0f, cy)},
-          {Point3(), directionThrough(cx, cy + 1.0f)}};
+RayDifferential PinholeCamera::raysThrough(float x, float y, float stepX, float stepY) const {
+  return {{Point3(), directionThrough(x, y)},
+          {Point3(), directionThrough(x + stepX, y)},
+          {Point3(), directionThrough(x, y + stepY)}};
 }
 
 }  // namespace zelkan::host

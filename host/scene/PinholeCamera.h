@@ -17,9 +17,11 @@ class PinholeCamera {
   const Matrix3& cameraToWorld() const { return cameraToWorld_; }
   const Matrix3& worldToCamera() const { return worldToCamera_; }
 
-  // Camera-space rays through the centre of pixel (x, y) (row 0 at the top) and through the
-  // centres of its neighbours at x + 1 and y + 1.
-  RayDifferential raysThrough(int x, int y) const;
+  // Camera-space rays through the picture point (x, y), in pixels from the top-left corner of
+  // the picture (pixel (i, j) spans i..i + 1 and j..j + 1, row 0 at the top), and through the
+  // points stepX to its right and stepY below it: the footprint of a pixel for steps of 1, of a
+  // pixel's share for a sample that stands for a share.
+  RayDifferential raysThrough(float x, float y, float stepX, float stepY) const;
 
  private:
   Point3 directionThrough(float x, float y) const;

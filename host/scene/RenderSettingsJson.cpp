@@ -5,6 +5,7 @@
 
 #include "host/cli/SizeArgument.h"
 #include "host/core/InputError.h"
+#include "host/render/PixelSamples.h"
 #include "host/scene/NearestNames.h"
 #include "host/scene/SampleObject.h"
 
@@ -121,7 +122,7 @@ RenderSettings readRenderSettings(const Json& value, const std::string& path, co
   in.requireObject(value, path);
   in.allowOnly(value, path,
                {"size", "object", "node", "placement", "camera", "light", "frameRate",
-                "frameZeroTick", "frame", "filtering"});
+                "frameZeroTick", "frame", "filtering", "samples", "shade"});
   RenderSettings settings;
   if (value.contains("size")) {
     const ImageSize size = readSize(value["size"], memberPath(path, "size"), in);
@@ -161,6 +162,18 @@ RenderSettings readRenderSettings(const Json& value, const std::string& path, co
   if (value.contains("filtering")) {
     settings.filtering = in.boolean(value["filtering"], memberPath(path, "filtering"));
   }
+  if (value.contains("samples")) {
+    const std::string samplesPath = memberPath(path, "samples");
+    in.numberIn(value["samples"], samplesPath, 1.0, double(kMaxPixelSamples));
+    settings.samples = in.integer(value["samples"], samplesPath);
+  }
+  if (value.contains("shade")) {
+    const std::string shadePath = memberPath(path, "shade");
+    const std::string shade = in.text(value["shade"], shadePath);
+    const std::optional<Shading> shading = shadingFromName(shade);
+    if (!shading) in.fail(shadePath, unknownNameRule("shading", shade, shadingNames()));
+    settings.shading = *shading;
+  }
   return settings;
 }
 
@@ -182,6 +195,8 @@ Json writeRenderSettings(const RenderSettings& settings) {
   result["frameZeroTick"] = settings.timing.frameZeroTick;
   result["frame"] = settings.frame;
   result["filtering"] = settings.filtering;
+  result["samples"] = settings.samples;
+  result["shade"] = shadingName(settings.shading);
   return result;
 }
 

@@ -18,6 +18,8 @@ namespace zelkan::host {
 //   frameZeroTick  whole number of ticks within +-1e9, the time of frame 0
 //   frame     the frame shown, a number
 //   filtering true | false
+//   samples   whole number 1..kMaxPixelSamples, samples per pixel
+//   shade     "flat" | "lit"
 RenderSettings readRenderSettings(const Json& value, const std::string& path, const JsonInput& in);
 
 Json writeRenderSettings(const RenderSettings& settings);

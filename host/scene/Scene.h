@@ -32,7 +32,8 @@ struct NodePlacement {
 };
 
 // How a scene is shown: picture size, sample object and its node, camera, light, time (a frame
-// and how frames map to ticks) and whether maps filter.
+// and how frames map to ticks), whether maps filter, samples per pixel and the shading of the
+// picture (a render's defaults: four samples, lit).
 struct RenderSettings {
   int width = 256, height = 256;
   std::string object = "sphere";
@@ -43,6 +44,8 @@ struct RenderSettings {
   FrameTiming timing;
   double frame = 0.0;
   bool filtering = true;
+  int samples = 4;
+  Shading shading = Shading::Lit;
 
   // The time of frame; a frame beyond the times a scene may name (which loading refuses) is
   // held at the nearest one.

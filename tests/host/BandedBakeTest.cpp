@@ -39,7 +39,7 @@ TEST(BandedBake, EveryExampleIsTheSameFileAsTheWholeTextureWritten) {
       settings.seamless = seamless;
       settings.time = scene.render.time();
       settings.filtering = scene.render.filtering;
-      const Image whole = bakeScene(scene, settings, options);
+      const Image whole = bakeScene(scene, settings, Aov::Color, options);
       for (const Output& output :
            {Output{"t.exr", PngDepth::Eight}, Output{"t.png", PngDepth::Eight},
             Output{"t.png", PngDepth::Sixteen}}) {
@@ -49,7 +49,7 @@ TEST(BandedBake, EveryExampleIsTheSameFileAsTheWholeTextureWritten) {
         writeImage(whole, dir / ("whole-" + std::string(output.name)), output.depth);
         const BakeTarget target{dir / output.name, output.depth,
                                 PicturePart::whole(settings.width, settings.height)};
-        bakeToFile(scene, settings, options, target, 32);
+        bakeToFiles(scene, settings, options, {target}, 32);
         EXPECT_TRUE(fileBytes(dir / output.name) ==
                     fileBytes(dir / ("whole-" + std::string(output.name))))
             << label;

@@ -16,9 +16,9 @@ using zelkan::host::TileRenderOptions;
 // The bands of rect as they were handed over, in that order.
 std::vector<Image> bandsOf(const PixelRect& rect, int bandRows, int threads) {
   std::vector<Image> bands;
-  zelkan::host::renderBands(rect, bandRows, coordinateShaders(),
+  zelkan::host::renderBands(rect, bandRows, 1, coordinateShaders(),
                             TileRenderOptions{.threads = threads},
-                            [&](const Image& band) { bands.push_back(band); });
+                            [&](const std::vector<Image>& band) { bands.push_back(band[0]); });
   return bands;
 }
 
@@ -65,8 +65,9 @@ TEST(BandedRenderThreads, BandsOnEightThreadsAreThePictureOnOne) {
   const Image whole =
       zelkan::host::renderImage(96, 320, coordinateShaders(), TileRenderOptions{.threads = 1});
   int row = 0;
-  zelkan::host::renderBands(rect, 32, coordinateShaders(), TileRenderOptions{.threads = 8},
-                            [&](const Image& band) {
+  zelkan::host::renderBands(rect, 32, 1, coordinateShaders(), TileRenderOptions{.threads = 8},
+                            [&](const std::vector<Image>& layers) {
+                              const Image& band = layers[0];
                               for (int y = 0; y < band.height(); ++y) {
                                 for (int x = 0; x < band.width(); ++x) {
                                   ASSERT_EQ(band.at(x, y), whole.at(x, row + y));
@@ -79,10 +80,10 @@ TEST(BandedRenderThreads, BandsOnEightThreadsAreThePictureOnOne) {
 
 TEST(BandedRenderFailure, AFailedWriteEndsTheBandsThere) {
   int written = 0;
-  const auto failSecond = [&](const Image&) {
+  const auto failSecond = [&](const std::vector<Image>&) {
     if (++written == 2) throw std::runtime_error("disk full");
   };
-  EXPECT_THROW(zelkan::host::renderBands({0, 0, 64, 640}, 32, coordinateShaders(),
+  EXPECT_THROW(zelkan::host::renderBands({0, 0, 64, 640}, 32, 1, coordinateShaders(),
                                          TileRenderOptions{.threads = 4}, failSecond),
                std::runtime_error);
   EXPECT_EQ(written, 2);
@@ -91,10 +92,10 @@ TEST(BandedRenderFailure, AFailedWriteEndsTheBandsThere) {
 TEST(BandedRenderFailure, AStopRequestEndsTheBandsWithInterrupted) {
   int written = 0;
   zelkan::host::requestStop();
-  EXPECT_THROW(
-      zelkan::host::renderBands({0, 0, 64, 640}, 32, coordinateShaders(),
-                                TileRenderOptions{.threads = 4}, [&](const Image&) { ++written; }),
-      zelkan::host::Interrupted);
+  EXPECT_THROW(zelkan::host::renderBands({0, 0, 64, 640}, 32, 1, coordinateShaders(),
+                                         TileRenderOptions{.threads = 4},
+                                         [&](const std::vector<Image>&) { ++written; }),
+               zelkan::host::Interrupted);
   zelkan::host::clearStopRequest();
   EXPECT_EQ(written, 0);
 }

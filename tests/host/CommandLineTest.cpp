@@ -40,8 +40,8 @@ class CommandLine : public testing::Test {
 };
 
 TEST_F(CommandLine, RenderedCentrePixelIsTheMapsValueThere) {
-  const RunResult r = run(
-      {"--quiet", "render", (dir / "plane.json").string(), "-o", (dir / "centre.exr").string()});
+  const RunResult r = run({"--quiet", "render", (dir / "plane.json").string(), "-o",
+                           (dir / "centre.exr").string(), "--samples", "1", "--shade", "flat"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Image image = zelkan::host::readImage(dir / "centre.exr");
   EXPECT_EQ(image.at(2, 2), fourTexels().at(1, 1));

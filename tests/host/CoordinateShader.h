@@ -8,9 +8,9 @@
 // computed twice or written to the wrong place shows.
 class CoordinateShader : public zelkan::host::PixelShader {
  public:
-  zelkan::host::Rgba shade(int x, int y) override {
+  void shade(int x, int y, zelkan::host::Rgba* out) override {
     const float fx = float(x), fy = float(y);
-    return {fx, fy, std::sin(fx * 0.37f) * std::cos(fy * 0.11f), fx * 1000.0f + fy};
+    *out = {fx, fy, std::sin(fx * 0.37f) * std::cos(fy * 0.11f), fx * 1000.0f + fy};
   }
 };
 

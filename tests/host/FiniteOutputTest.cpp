@@ -53,8 +53,7 @@ void expectFiniteOutputs(Scene& scene, int size, const std::string& name) {
     EXPECT_EQ(rendered, "") << name << ", render of " << aovName(aov);
     BakeSettings bake;
     bake.width = bake.height = size;
-    bake.aov = aov;
-    const std::string baked = firstNonFinite(bakeScene(scene, bake, options));
+    const std::string baked = firstNonFinite(bakeScene(scene, bake, aov, options));
     EXPECT_EQ(baked, "") << name << ", bake of " << aovName(aov);
   }
 }

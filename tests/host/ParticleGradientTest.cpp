@@ -26,7 +26,7 @@ TileRenderOptions twoThreads() {
 // The particles seen head-on from 4 units down -y, ten frames after tick 0, through a gradient
 // of the given type from black at 0 to white at rangeMax.
 std::string particleGradientScene(const std::string& type, float rangeMax) {
-  return R"({"render": {"size": [64, 64], "object": "particles", "frame": 10,
+  return R"({"render": {"size": [64, 64], "object": "particles", "frame": 10, "samples": 1, "shade": "flat",
                         "camera": {"position": [0, -4, 0], "target": [0, 0, 0], "up": [0, 0, 1],
                                    "fov": 40}},
              "map": {"class": "ZelkanGradient", "blocks": {"params": {

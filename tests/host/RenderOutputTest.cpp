@@ -28,21 +28,20 @@ TileRenderOptions threads(int n) {
   return options;
 }
 
-BakeSettings bakeOf(int width, int height, Aov aov) {
+BakeSettings bakeOf(int width, int height) {
   BakeSettings settings;
   settings.width = width;
   settings.height = height;
-  settings.aov = aov;
   return settings;
 }
 
 TEST(TextureBake, ColorOfAUvwMapIsThePixelCentreCoordinates) {
   UvwColorMap map;
-  const Image image = bakeTexture(map, bakeOf(4, 2, Aov::Color), threads(2));
+  const Image image = bakeTexture(map, bakeOf(4, 2), Aov::Color, threads(2));
   EXPECT_EQ(image.at(0, 0), (Rgba{0.125f, 0.75f, 0.0f, 1.0f}));
   EXPECT_EQ(image.at(3, 1), (Rgba{0.875f, 0.25f, 0.0f, 1.0f}));
   // Mono is the mean of the channels: (0.625 + 0.75 + 0) * 0.33333334.
-  const Image mono = bakeTexture(map, bakeOf(4, 2, Aov::Mono), threads(2));
+  const Image mono = bakeTexture(map, bakeOf(4, 2), Aov::Mono, threads(2));
   const float m = (0.625f + 0.75f + 0.0f) * 0.33333334f;
   EXPECT_EQ(mono.at(2, 0), (Rgba{m, m, m, 1.0f}));
 }
@@ -50,13 +49,13 @@ TEST(TextureBake, ColorOfAUvwMapIsThePixelCentreCoordinates) {
 TEST(TextureBake, NormalOutputIsTheBentNormalInTangentSpace) {
   // Perturbation (0.3, 0, 0) on +z gives normalize(0.3, 0, 1) = (0.2873479, 0, 0.9578263).
   UvwColorMap map({0.3f, 0.0f, 0.0f});
-  const Image image = bakeTexture(map, bakeOf(2, 2, Aov::Normal), threads(1));
+  const Image image = bakeTexture(map, bakeOf(2, 2), Aov::Normal, threads(1));
   const Rgba p = image.at(1, 1);
   EXPECT_NEAR(p.r, 0.5f + 0.5f * 0.2873479f, 1e-6f);
   EXPECT_NEAR(p.g, 0.5f, 1e-6f);
   EXPECT_NEAR(p.b, 0.5f + 0.5f * 0.9578263f, 1e-6f);
   // Bump: the light is straight above, so the lit value is 0.1 + 0.9 * 0.9578263.
-  const Image bump = bakeTexture(map, bakeOf(2, 2, Aov::Bump), threads(1));
+  const Image bump = bakeTexture(map, bakeOf(2, 2), Aov::Bump, threads(1));
   EXPECT_NEAR(bump.at(0, 0).r, 0.1f + 0.9f * 0.9578263f, 1e-6f);
 }
 
@@ -72,9 +71,9 @@ class WaveMap : public UvwColorMap {
 
 TEST(TextureBake, SeamlessBakeMeetsItselfAcrossBothBorders) {
   UvwColorMap ramp;
-  BakeSettings settings = bakeOf(64, 32, Aov::Color);
+  BakeSettings settings = bakeOf(64, 32);
   settings.seamless = true;
-  const Image image = bakeTexture(ramp, settings, threads(4));
+  const Image image = bakeTexture(ramp, settings, Aov::Color, threads(4));
   // Across the seam the ramp now steps no more than between two inner neighbours at the seam.
   for (int j = 0; j < 32; ++j) {
     const float across = std::fabs(image.at(63, j).r - image.at(0, j).r);
@@ -84,22 +83,27 @@ TEST(TextureBake, SeamlessBakeMeetsItselfAcrossBothBorders) {
     EXPECT_LE(std::fabs(image.at(i, 31).g - image.at(i, 0).g), 1.0f / 32.0f + 1e-6f) << i;
   }
   // Away from the borders nothing changes.
-  const Image plain = bakeTexture(ramp, bakeOf(64, 32, Aov::Color), threads(4));
+  const Image plain = bakeTexture(ramp, bakeOf(64, 32), Aov::Color, threads(4));
   EXPECT_EQ(image.at(32, 16), plain.at(32, 16));
 }
 
 TEST(TextureBake, SeamlessBakeLeavesARepeatingMapAsItWas) {
   WaveMap wave;
-  BakeSettings settings = bakeOf(40, 40, Aov::Color);
-  const Image plain = bakeTexture(wave, settings, threads(3));
+  BakeSettings settings = bakeOf(40, 40);
+  const Image plain = bakeTexture(wave, settings, Aov::Color, threads(3));
   settings.seamless = true;
-  const Image seamless = bakeTexture(wave, settings, threads(3));
+  const Image seamless = bakeTexture(wave, settings, Aov::Color, threads(3));
   for (int j = 0; j < 40; ++j) {
     for (int i = 0; i < 40; ++i) {
       EXPECT_NEAR(seamless.at(i, j).r, plain.at(i, j).r, 2e-6f);
       EXPECT_NEAR(seamless.at(i, j).g, plain.at(i, j).g, 2e-6f);
     }
   }
+}
+
+Image renderOne(Texmap& map, const zelkan::host::RenderView& view, Aov aov,
+                const TileRenderOptions& options) {
+  return renderOnObject(map, view, {aov}, options).front();
 }
 
 struct SphereView {
@@ -119,7 +123,7 @@ struct SphereView {
 TEST(ObjectRender, CentrePixelShowsTheMapAtTheSphereFront) {
   SphereView scene;
   UvwColorMap map;
-  const Image image = renderOnObject(map, scene.view, Aov::Color, threads(2));
+  const Image image = renderOne(map, scene.view, Aov::Color, threads(2));
   // The centre ray meets the sphere at (0, -1, 0): u = 0.75, v = 0.5.
   const Rgba centre = image.at(16, 10);
   EXPECT_NEAR(centre.r, 0.75f, 1e-5f);
@@ -127,9 +131,9 @@ TEST(ObjectRender, CentrePixelShowsTheMapAtTheSphereFront) {
   EXPECT_EQ(centre.a, 1.0f);
   EXPECT_EQ(image.at(0, 0), Rgba{});  // background: the sphere does not reach the corner
   // Lit head-on, an unbent surface gives 0.1 + 0.9 * 1 = 1 at the centre.
-  const Image bump = renderOnObject(map, scene.view, Aov::Bump, threads(2));
+  const Image bump = renderOne(map, scene.view, Aov::Bump, threads(2));
   EXPECT_NEAR(bump.at(16, 10).r, 1.0f, 1e-5f);
-  const Image normals = renderOnObject(map, scene.view, Aov::Normal, threads(2));
+  const Image normals = renderOne(map, scene.view, Aov::Normal, threads(2));
   EXPECT_NEAR(normals.at(16, 10).r, 0.5f, 1e-5f);
   EXPECT_NEAR(normals.at(16, 10).g, 0.5f, 1e-5f);
   EXPECT_NEAR(normals.at(16, 10).b, 1.0f, 1e-5f);
@@ -139,8 +143,8 @@ TEST(ObjectRender, OneAndEightThreadsGiveTheSameBitsForEveryOutput) {
   SphereView scene;
   UvwColorMap map({0.2f, -0.1f, 0.05f});
   for (Aov aov : {Aov::Color, Aov::Mono, Aov::Bump, Aov::Normal}) {
-    EXPECT_EQ(renderOnObject(map, scene.view, aov, threads(1)).pixels(),
-              renderOnObject(map, scene.view, aov, threads(8)).pixels())
+    EXPECT_EQ(renderOne(map, scene.view, aov, threads(1)).pixels(),
+              renderOne(map, scene.view, aov, threads(8)).pixels())
         << zelkan::host::aovName(aov);
   }
 }
@@ -176,6 +180,8 @@ TEST(SceneRender, ParticleSceneTellsMapsWhichParticleIsShaded) {
   zelkan::host::Scene scene;
   scene.render.object = "particles";
   scene.render.width = scene.render.height = 33;
+  scene.render.samples = 1;
+  scene.render.shading = zelkan::host::Shading::Flat;
   scene.setMap(std::make_unique<ReferenceHolder>(new ParticleProbeMap));
   const Image image = zelkan::host::renderScene(scene, 0, Aov::Color, threads(2));
   // The centre ray meets particle 4, at the origin: size 0.16 + 0.015 * 4, born 48 frames ago.
@@ -209,9 +215,9 @@ TEST(SceneRender, RendersAndBakesAreAnnouncedAsRendersOutsideTheEditor) {
   RenderRecorder recorder;
   GetCOREInterface()->RegisterRenderListener(&recorder);
   zelkan::host::renderScene(scene, 320, Aov::Color, threads(1));
-  BakeSettings bake = bakeOf(2, 2, Aov::Color);
+  BakeSettings bake = bakeOf(2, 2);
   bake.time = 160;
-  zelkan::host::bakeScene(scene, bake, threads(1));
+  zelkan::host::bakeScene(scene, bake, Aov::Color, threads(1));
   GetCOREInterface()->UnregisterRenderListener(&recorder);
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"begin 320 flags 0", "end 320",
                                                        "begin 160 flags 0", "end 160"}));

@@ -137,6 +137,45 @@ TEST(RenderShadeContext, EachPixelStartsWithAnEmptyResultCache) {
   EXPECT_FALSE(sc.GetCache(map, cached));
 }
 
+// A sample at (1.75, 1.75) of the picture standing for half the pixel each way: its ray meets
+// the plane at 3 x (2 x 1.75 / 4 - 1, 1 - 2 x 1.75 / 4, -1), and its footprint is half the
+// pixel's 1.5 units, so a map that filters over it does not blur over the whole pixel again.
+TEST(RenderShadeContext, ASampleSpansItsShareOfThePixel) {
+  PlaneUnderCamera scene;
+  RenderShadeContext sc(scene.view);
+  ASSERT_TRUE(sc.moveToSample(1, 1, {0.75f, 0.75f, 0.5f, 0.5f}));
+  expectNear(sc.P(), {-0.375f, 0.375f, -3.0f}, "P");
+  expectNear(sc.UVW(1), {0.3125f, 0.6875f, 0.0f}, "UVW 1");
+  Point3 dPdx, dPdy;
+  sc.DP(dPdx, dPdy);
+  expectNear(dPdx, {0.75f, 0, 0}, "dPdx");
+  expectNear(dPdy, {0, -0.75f, 0}, "dPdy");
+  expectNear(sc.DUVW(1), {0.375f, 0.375f, 0.0f}, "DUVW 1");
+  Point2 uv, duv;
+  sc.ScreenUV(uv, duv);
+  EXPECT_EQ(uv.x, 0.4375f);
+  EXPECT_EQ(uv.y, 0.5625f);
+  EXPECT_EQ(duv.x, 0.125f);
+  EXPECT_EQ(duv.y, 0.125f);
+  EXPECT_EQ(sc.ScreenCoord(), IPoint2(1, 1));
+}
+
+// A sample a quarter of the way into texel (1, 0) of 4 x 2, standing for half of it each way.
+TEST(BakeShadeContext, ASampleLiesAtItsPlaceInTheTexelAndSpansItsShare) {
+  BakeShadeContext sc(4, 2, true, 0);
+  sc.moveToSample(1, 0, {0.25f, 0.75f, 0.5f, 0.5f});
+  EXPECT_EQ(sc.UVW(1), Point3(0.3125f, 0.625f, 0.0f));
+  EXPECT_EQ(sc.DUVW(1), Point3(0.125f, 0.25f, 0.0f));
+  Point3 dPdx, dPdy;
+  sc.DP(dPdx, dPdy);
+  EXPECT_EQ(dPdx, Point3(0.125f, 0, 0));
+  EXPECT_EQ(dPdy, Point3(0, -0.25f, 0));
+  Point2 uv, duv;
+  sc.ScreenUV(uv, duv);
+  EXPECT_EQ(duv.x, 0.125f);
+  EXPECT_EQ(duv.y, 0.25f);
+}
+
 // 4 x 2 pixels: u = (i + 0.5) / 4 and v = 1 - (j + 0.5) / 2.
 TEST(BakeShadeContext, PixelCentresOfAFourByTwoImageAsWorkedOutByHand) {
   const struct {

@@ -82,10 +82,11 @@ const char* const kFixedAdjustments =
     R"( "all_sat": 100, "rnd_sat": 0, "all_hue": 0)";
 
 // A stack bond of 50 tiles over the plane, with hard edges, whose tiles show a Pellion map of
-// the three pictures red.png, green.png and blue.png.
+// the three pictures red.png, green.png and blue.png, rendered one sample a pixel and unlit so
+// that every pixel is one tile's colour.
 std::string tileScene(const std::string& hueParameters) {
   return R"({
-  "render": {"size": [96, 96], "object": "plane", "filtering": false,
+  "render": {"size": [96, 96], "object": "plane", "filtering": false, "samples": 1, "shade": "flat",
              "camera": {"position": [0, 0, 3], "target": [0, 0, 0], "up": [0, 1, 0], "fov": 40}},
   "map": {"class": "ZelkanTile", "blocks": {
     "Mapping": {"xyz_map": 0},
