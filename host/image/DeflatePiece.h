@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zelkan::host {
+
+// A zlib stream deflated in pieces that threads compress apart, as parallel gzip tools do: each
+// piece is raw deflate primed with the 32 KiB of data before it (so matches reach back across
+// the seam and the ratio stays that of one stream), and each but the last ends byte-aligned on an
+// empty stored block (a sync flush), so the pieces join by concatenation. The stream is the
+// zlib header, the pieces in order, and the Adler-32 of all the data, big-endian.
+
+// The history a piece is primed with: up to this many bytes that come just before it.
+inline constexpr size_t kDeflateWindowBytes = 32768;
+
+// The two header bytes of a zlib stream of a 32 KiB window deflated at level (0 to 9).
+std::array<uint8_t, 2> zlibHeader(int level);
+
+// Appends the raw deflate of data, primed with history, to out; last ends the stream.
+// Throws std::runtime_error when zlib fails (out of memory).
+void deflatePiece(std::span<const uint8_t> history, std::span<const uint8_t> data, int level,
+                  bool last, std::vector<uint8_t>& out);
+
+}  // namespace zelkan::host
