@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zlib.h>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,9 +21,27 @@ inline constexpr size_t kDeflateWindowBytes = 32768;
 // The two header bytes of a zlib stream of a 32 KiB window deflated at level (0 to 9).
 std::array<uint8_t, 2> zlibHeader(int level);
 
-// Appends the raw deflate of data, primed with history, to out; last ends the stream.
-// Throws std::runtime_error when zlib fails (out of memory).
-void deflatePiece(std::span<const uint8_t> history, std::span<const uint8_t> data, int level,
-                  bool last, std::vector<uint8_t>& out);
+// One thread's deflater, reset for each piece it codes (which gives the bytes a fresh one would),
+// so that its tables and buffers are made once rather than for every piece.
+class PieceDeflater {
+ public:
+  // Throws std::bad_alloc when zlib cannot have its memory.
+  explicit PieceDeflater(int level);
+  ~PieceDeflater();
+  PieceDeflater(const PieceDeflater&) = delete;
+  PieceDeflater& operator=(const PieceDeflater&) = delete;
+
+  // Appends the raw deflate of data, primed with history, to out; last ends the stream.
+  // Throws std::runtime_error when zlib fails.
+  void deflate(std::span<const uint8_t> history, std::span<const uint8_t> data, bool last,
+               std::vector<uint8_t>& out);
+
+ private:
+  void check(int status) const;
+
+  z_stream stream_{};
+  // Room for a piece's output, kept between pieces.
+  std::vector<uint8_t> scratch_;
+};
 
 }  // namespace zelkan::host

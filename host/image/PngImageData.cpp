@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "host/image/DeflatePiece.h"
 #include "host/image/PngRowFilter.h"
 
 namespace zelkan::host {
@@ -28,7 +27,8 @@ PngImageData::PngImageData(size_t rowBytes, size_t pixelBytes, long long height,
       sink_(std::move(sink)),
       arena_(arena),
       above_(rowBytes, 0),
-      adler_(uint32_t(adler32(0, nullptr, 0))) {}
+      adler_(uint32_t(adler32(0, nullptr, 0))),
+      deflaters_(level) {}
 
 void PngImageData::write(const uint8_t* rows, int count) {
   if (count <= 0) return;
@@ -90,8 +90,8 @@ void PngImageData::codePieces(long long pieces) {
         const auto header = zlibHeader(level_);
         out.assign(header.begin(), header.end());
       }
-      deflatePiece({filtered_.data() + historyBegin, begin - historyBegin}, data, level_,
-                   p == lastPiece, out);
+      deflaters_.local().deflate({filtered_.data() + historyBegin, begin - historyBegin}, data,
+                                 p == lastPiece, out);
       pieceAdlers_[size_t(p)] = uint32_t(adler32_z(1, data.data(), data.size()));
     });
   });
@@ -108,7 +108,7 @@ void PngImageData::codePieces(long long pieces) {
   // Keep the window before the rows still pending, as the next piece's history.
   const size_t codedEnd = pieceAt(pieces - 1).second;
   const size_t keepFrom = codedEnd - std::min(codedEnd, kDeflateWindowBytes);
-  filtered_.erase(filtered_.begin(), filtered_.begin() + std::ptrdiff_t(keepFrom));
+  filtered_.dropFront(keepFrom);
   historyBytes_ = codedEnd - keepFrom;
   pendingRows_ -= std::min(pendingRows_, pieces * pngPieceRows(rowBytes_));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/task_arena.h>
 
 #include <cstddef>
@@ -8,11 +9,14 @@
 #include <span>
 #include <vector>
 
+#include "host/image/DeflatePiece.h"
+#include "host/image/UnsetBytes.h"
+
 namespace zelkan::host {
 
 // Codes the image data of a PNG, the zlib stream its IDAT chunks hold, from rows as stored, top
 // down. Each row is filtered (see filterPngRow), and the filtered rows are deflated in pieces of
-// pngPieceRows rows (see deflatePiece), the pieces of what has been handed over compressed at
+// pngPieceRows rows (see PieceDeflater), the pieces of what has been handed over compressed at
 // once on the threads of an arena. The pieces depend on the row size alone, so the stream
 // is the same bytes for any number of threads and however the rows are handed over.
 class PngImageData {
@@ -42,10 +46,11 @@ class PngImageData {
   std::vector<uint8_t> above_;
   // Filtered bytes: up to a window of those already coded (the next piece's history), then the
   // rows not yet coded.
-  std::vector<uint8_t> filtered_;
+  UnsetBytes filtered_;
   size_t historyBytes_ = 0;
   long long pendingRows_ = 0, rowsSeen_ = 0, piecesCoded_ = 0;
   uint32_t adler_;
+  tbb::enumerable_thread_specific<PieceDeflater> deflaters_;
   std::vector<std::vector<uint8_t>> pieces_;
   std::vector<uint32_t> pieceAdlers_;
 };

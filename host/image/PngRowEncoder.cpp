@@ -4,7 +4,6 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <stdexcept>
 #include <string>
@@ -12,31 +11,10 @@
 #include "host/image/ImageWriteThreads.h"
 #include "host/image/PartRegionText.h"
 #include "host/image/PngLevel.h"
+#include "host/image/PngSamples.h"
 
 namespace zelkan::host {
 namespace {
-
-unsigned quantize(float value, float levels) {
-  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-  return unsigned(std::lround(clamped * levels));
-}
-
-// Rows y0 to y1 of image as big-endian samples, as PNG stores them, at row y0 of bytes.
-void packRows(const Image& image, int y0, int y1, PngDepth depth, png_byte* bytes) {
-  const bool wide = depth == PngDepth::Sixteen;
-  const float levels = wide ? 65535.0f : 255.0f;
-  const size_t width = size_t(image.width());
-  png_byte* next = bytes + size_t(y0) * width * 4 * (wide ? 2 : 1);
-  for (const Rgba *p = image.pixels().data() + size_t(y0) * width,
-                  *end = image.pixels().data() + size_t(y1) * width;
-       p != end; ++p) {
-    for (float value : {p->r, p->g, p->b, p->a}) {
-      const unsigned level = quantize(value, levels);
-      if (wide) *next++ = png_byte(level >> 8);
-      *next++ = png_byte(level & 0xff);
-    }
-  }
-}
 
 size_t pixelBytes(PngDepth depth) { return depth == PngDepth::Sixteen ? 8 : 4; }
 
@@ -101,7 +79,7 @@ void PngRowEncoder::write(const Image& band) {
   arena_.execute([&] {
     tbb::parallel_for(tbb::blocked_range<int>(0, band.height()),
                       [&](const tbb::blocked_range<int>& rows) {
-                        packRows(band, rows.begin(), rows.end(), depth_, packed_.data());
+                        packPngSamples(band, rows.begin(), rows.end(), depth_, packed_.data());
                       });
   });
   writeStored(packed_.data(), band.height());

@@ -11,6 +11,7 @@
 #include "host/image/PngCoding.h"
 #include "host/image/PngFile.h"
 #include "host/image/PngImageData.h"
+#include "host/image/UnsetBytes.h"
 
 namespace zelkan::host {
 
@@ -52,7 +53,7 @@ class PngRowEncoder {
   size_t rowBytes_;
   tbb::task_arena arena_;
   PngImageData data_;
-  std::vector<png_byte> packed_;
+  UnsetBytes packed_;
 };
 
 }  // namespace zelkan::host

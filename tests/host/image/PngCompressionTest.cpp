@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -230,6 +232,33 @@ TEST(PngImageData, TheFileIsTheSameBytesForAnyThreadCountAndAnyBanding) {
   }
 }
 
+// Values on either side of every half level, and on it: each is stored as lround rounds it.
+TEST(PngImageData, SamplesAreTheNearestLevelWithHalvesRoundedUp) {
+  const WriterSettings settings(2);
+  for (PngDepth depth : {PngDepth::Eight, PngDepth::Sixteen}) {
+    const float top = float(maxLevel(depth));
+    std::vector<float> values = {-1.0f, 0.0f, 1.0f, 2.0f};
+    for (unsigned level = 0; level < maxLevel(depth); level += depth == PngDepth::Eight ? 1 : 97) {
+      const float half = (float(level) + 0.5f) / top;
+      values.insert(values.end(), {std::nextafter(half, 0.0f), half, std::nextafter(half, 1.0f)});
+    }
+    const int width = int((values.size() + 3) / 4);
+    Image image(width, 1);
+    for (size_t i = 0; i < values.size(); ++i) {
+      zelkan::host::Rgba& p = image.at(int(i / 4), 0);
+      float* const channels[] = {&p.r, &p.g, &p.b, &p.a};
+      *channels[i % 4] = values[i];
+    }
+    const Decoded decoded = decodeWithLibpng(zelkan::host::pngBytes(image, depth));
+    ASSERT_EQ(decoded.levels.size(), size_t(width) * 4);
+    for (size_t i = 0; i < values.size(); ++i) {
+      const float clamped = std::clamp(values[i], 0.0f, 1.0f);
+      EXPECT_EQ(decoded.levels[i], unsigned(std::lround(clamped * top)))
+          << int(depth) << " bits, value " << values[i];
+    }
+  }
+}
+
 TEST(PngImageData, ALowerLevelIsNoSmaller) {
   const Image image = levelsPicture(400, 200, PngDepth::Eight);
   size_t previous = 0;
@@ -336,14 +365,15 @@ TEST(DeflatePiece, PiecesJoinIntoOneStreamWhoseMatchesReachAcrossTheSeams) {
   for (size_t i = 0; i < kBlock; ++i)
     data.push_back(uint8_t((state = state * 1664525u + 1013904223u) >> 24));
   for (int copy = 1; copy < 4; ++copy) data.insert(data.end(), data.begin(), data.begin() + kBlock);
+  zelkan::host::PieceDeflater deflater(6);
   for (const bool history : {true, false}) {
     const auto header = zelkan::host::zlibHeader(6);
     std::vector<uint8_t> stream(header.begin(), header.end());
     for (size_t begin = 0; begin < data.size(); begin += kBlock) {
       const size_t from =
           history ? begin - std::min(begin, zelkan::host::kDeflateWindowBytes) : begin;
-      zelkan::host::deflatePiece({data.data() + from, begin - from}, {data.data() + begin, kBlock},
-                                 6, begin + kBlock == data.size(), stream);
+      deflater.deflate({data.data() + from, begin - from}, {data.data() + begin, kBlock},
+                       begin + kBlock == data.size(), stream);
     }
     const uLong adler = adler32(1, data.data(), uInt(data.size()));
     for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(uint8_t(adler >> shift));
