@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/image/ImageWriteThreads.h"
 #include "host/image/PartRegionText.h"

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <span>
-#include <vector>
 
 #include "host/image/Image.h"
 #include "host/image/PicturePart.h"
