@@ -12,7 +12,7 @@ HOST=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libtbb-dev nlohmann-json3-dev libcli11-dev
-  libpng-dev libjpeg62-turbo-dev libopenexr-dev libssl-dev
+  libpng-dev zlib1g-dev libjpeg62-turbo-dev libopenexr-dev libssl-dev
   libfreetype-dev fonts-dejavu-core
   libcpp-httplib-dev
 )

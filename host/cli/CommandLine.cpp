@@ -17,6 +17,7 @@
 #include "host/cli/SaveCommand.h"
 #include "host/core/InputError.h"
 #include "host/image/ImageWriteThreads.h"
+#include "host/image/PngLevel.h"
 #include "host/core/PrintableText.h"
 #include "host/core/StopRequest.h"
 #include "host/plugins/PluginLibrary.h"
@@ -51,6 +52,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("--plugin", plugins, "Plug-in library to load (repeatable)");
   app.add_option("--threads", context.threads, "Threads to render with (0: every core)")
       ->check(CLI::Range(0, 1024));
+  int pngLevel = kDefaultPngLevel;
+  app.add_option("--png-level", pngLevel, "zlib level of PNG output (0: fastest, 9: smallest)")
+      ->check(CLI::Range(0, 9))
+      ->capture_default_str();
   app.add_flag("-q,--quiet", context.quiet, "No progress bar or chatter");
   app.fallthrough();
 
@@ -89,6 +94,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     for (const std::string& plugin : plugins) loadPlugin(plugin);
     registerHostClasses();
     setImageWriteThreads(context.threads);
+    setPngLevel(pngLevel);
     if (renderApp->parsed()) render.run(context);
     if (bakeApp->parsed()) bake.run(context);
     if (galleryApp->parsed()) gallery.run(context);

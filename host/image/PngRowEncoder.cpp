@@ -1,35 +1,23 @@
 #include "host/image/PngRowEncoder.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "host/image/ImageWriteThreads.h"
 #include "host/image/PartRegionText.h"
+#include "host/image/PngLevel.h"
+#include "host/image/PngSamples.h"
 
 namespace zelkan::host {
 namespace {
 
-unsigned quantize(float value, float levels) {
-  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-  return unsigned(std::lround(clamped * levels));
-}
-
-// Big-endian samples, as PNG stores them.
-void packRows(const Image& image, PngDepth depth, std::vector<png_byte>& bytes) {
-  const bool wide = depth == PngDepth::Sixteen;
-  const float levels = wide ? 65535.0f : 255.0f;
-  bytes.resize(image.pixels().size() * 4 * (wide ? 2 : 1));
-  png_byte* next = bytes.data();
-  for (const Rgba& p : image.pixels()) {
-    for (float value : {p.r, p.g, p.b, p.a}) {
-      const unsigned level = quantize(value, levels);
-      if (wide) *next++ = png_byte(level >> 8);
-      *next++ = png_byte(level & 0xff);
-    }
-  }
-}
+size_t pixelBytes(PngDepth depth) { return depth == PngDepth::Sixteen ? 8 : 4; }
 
 bool startPng(png_structp png, png_infop info, FILE* out, png_uint_32 width, png_uint_32 height,
               int bitDepth, png_textp texts, int textCount) {
@@ -43,15 +31,9 @@ bool startPng(png_structp png, png_infop info, FILE* out, png_uint_32 width, png
   return true;
 }
 
-bool writePngRows(png_structp png, const png_byte* rows, size_t rowBytes, int count) {
+bool writePngChunk(png_structp png, const char* name, const png_byte* data, size_t length) {
   if (setjmp(png_jmpbuf(png))) return false;
-  for (int y = 0; y < count; ++y) png_write_row(png, rows + size_t(y) * rowBytes);
-  return true;
-}
-
-bool finishPng(png_structp png) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_write_end(png, nullptr);
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>(name), data, length);
   return true;
 }
 
@@ -67,7 +49,11 @@ png_text textChunk(const char* key, const std::string& text) {
 }  // namespace
 
 PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth)
-    : depth_(depth), rowBytes_(size_t(part.rect.width) * 4 * (depth == PngDepth::Sixteen ? 2 : 1)) {
+    : depth_(depth),
+      rowBytes_(size_t(part.rect.width) * pixelBytes(depth)),
+      arena_(imageWriteThreads()),
+      data_(rowBytes_, pixelBytes(depth), part.rect.height, pngLevel(), arena_,
+            [this](std::span<const uint8_t> bytes) { writeImageData(bytes); }) {
   png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure_, onPngError, onPngWarning);
   if (png_ != nullptr) info_ = png_create_info_struct(png_);
   if (png_ == nullptr || info_ == nullptr) {
@@ -90,16 +76,33 @@ PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth)
 PngRowEncoder::~PngRowEncoder() { png_destroy_write_struct(&png_, &info_); }
 
 void PngRowEncoder::write(const Image& band) {
-  packRows(band, depth_, packed_);
+  packed_.resize(size_t(band.height()) * rowBytes_);
+  arena_.execute([&] {
+    tbb::parallel_for(tbb::blocked_range<int>(0, band.height()),
+                      [&](const tbb::blocked_range<int>& rows) {
+                        packPngSamples(band, rows.begin(), rows.end(), depth_, packed_.data());
+                      });
+  });
   writeStored(packed_.data(), band.height());
 }
 
-void PngRowEncoder::writeStored(const png_byte* rows, int count) {
-  if (!writePngRows(png_, rows, rowBytes_, count)) fail();
-}
+void PngRowEncoder::writeStored(const png_byte* rows, int count) { data_.write(rows, count); }
 
 void PngRowEncoder::finish() {
-  if (!finishPng(png_)) fail();
+  data_.finish();
+  writeChunk("IEND", {});
+}
+
+void PngRowEncoder::writeImageData(std::span<const uint8_t> bytes) {
+  // A chunk holds at most 2^31 - 1 bytes; pieces are far smaller unless a row alone is larger.
+  constexpr size_t kChunkBytes = size_t(1) << 30;
+  for (size_t offset = 0; offset < bytes.size(); offset += kChunkBytes) {
+    writeChunk("IDAT", bytes.subspan(offset, std::min(kChunkBytes, bytes.size() - offset)));
+  }
+}
+
+void PngRowEncoder::writeChunk(const char* name, std::span<const uint8_t> data) {
+  if (!writePngChunk(png_, name, data.data(), data.size())) fail();
 }
 
 void PngRowEncoder::fail() const { throw std::runtime_error(failure_.message); }

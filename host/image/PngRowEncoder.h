@@ -1,19 +1,25 @@
 #pragma once
 
+#include <tbb/task_arena.h>
+
 #include <cstdio>
-#include <vector>
+#include <span>
 
 #include "host/image/Image.h"
 #include "host/image/PicturePart.h"
 #include "host/image/PngCoding.h"
 #include "host/image/PngFile.h"
+#include "host/image/PngImageData.h"
+#include "host/image/UnsetBytes.h"
 
 namespace zelkan::host {
 
-// Codes a PNG into an open file row by row from the top: RGBA at 8 or 16 bits, not interlaced.
-// A part records its place and fingerprint in text chunks; the whole picture records neither,
-// and is the same bytes however its rows are handed over. Throws std::runtime_error with
-// libpng's message when the coding fails.
+// Codes a PNG into an open file row by row from the top: RGBA at 8 or 16 bits, not interlaced,
+// compressed at pngLevel() on imageWriteThreads() threads (see PngImageData). libpng writes the
+// chunks before the image data and every chunk's frame; the image data is coded here. A part
+// records its place and fingerprint in text chunks; the whole picture records neither. The file
+// is the same bytes however its rows are handed over and however many threads code it. Throws
+// std::runtime_error with the reason when the coding fails.
 class PngRowEncoder {
  public:
   PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth);
@@ -34,13 +40,19 @@ class PngRowEncoder {
 
  private:
   [[noreturn]] void fail() const;
+  // Coded image data, as IDAT chunks.
+  void writeImageData(std::span<const uint8_t> bytes);
+  // One chunk of the file, framed by libpng.
+  void writeChunk(const char* name, std::span<const uint8_t> data);
 
   PngFailure failure_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
   PngDepth depth_;
   size_t rowBytes_;
-  std::vector<png_byte> packed_;
+  tbb::task_arena arena_;
+  PngImageData data_;
+  UnsetBytes packed_;
 };
 
 }  // namespace zelkan::host
