@@ -6,14 +6,14 @@
 
 namespace zelkan::host {
 
-BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
+BakeTarget bakeTargetFor(const std::string& output, const OutputSettings& settings, ImageSize size,
                          const PixelRect& rect) {
   BakeTarget target;
   target.path = output;
-  target.depth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
+  target.output = settings;
   target.part = {size.width, size.height, rect, ""};
-  checkDiskSpace(output,
-                 largestFileBytes(outputFormatFor(output), rect.width, rect.height, target.depth));
+  checkDiskSpace(output, largestFileBytes(outputFormatFor(output), rect.width, rect.height,
+                                          settings.pngDepth));
   return target;
 }
 
@@ -23,8 +23,8 @@ std::string bakeFingerprint(const Scene& scene, const BakeSettings& settings,
       scene, "bake " + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
                  " filtering " + std::to_string(settings.filtering) + " time " +
                  std::to_string(settings.time) + " aov " + aovName(settings.aov) + " seamless " +
-                 std::to_string(settings.seamless) + " output " +
-                 outputDescription(target.path, target.depth));
+                 std::to_string(settings.seamless) + normalMapDescription(settings.normalMap) +
+                 " output " + outputDescription(target.path, target.output));
 }
 
 }  // namespace zelkan::host

@@ -1,6 +1,5 @@
 #include "host/cli/RenderCommand.h"
 
-#include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
 #include "host/cli/FrameSequence.h"
 #include "host/cli/RenderPart.h"
@@ -26,7 +25,7 @@ void saveWhenAsked(const Scene& loaded, const std::string& saveTo) {
 void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub = app.add_subcommand("render", "Render a scene's map on a sample object.");
   sub->add_option("scene", scene, "Scene file (JSON)")->required();
-  sub->add_option("-o,--output", output, "Output image (.png or .exr)")->required();
+  sub->add_option("-o,--output", output, "Output image (.png, .exr, .jpg or .jpeg)")->required();
   sub->add_option("--object", object, "Sample object, overriding the scene's")
       ->check(CLI::IsMember(sampleObjectNames()));
   sub->add_option("--size", size, "Picture size WxH, overriding the scene's");
@@ -36,7 +35,7 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
       ->excludes(timeOption);
   sub->add_option("--aov", aov, "Output: color, mono, bump or normal")
       ->check(CLI::IsMember(aovNames()));
-  addDepthOption(*sub, depth);
+  outputOptions.addTo(*sub);
   sub->add_option("--save", saveTo,
                   "Also write the loaded scene to this file, once the render has succeeded");
   part.addTo(*sub);
@@ -45,6 +44,8 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
 void RenderCommand::run(const CommandContext& context) const {
   // Every argument is checked before anything is read or written.
   checkOutputPath(output);
+  const OutputSettings settings = outputOptions.settingsFor(output, part.given());
+  const NormalMapStyle normalMap = outputOptions.normalMap(aov == "normal");
   if (!saveTo.empty()) checkWritablePath(saveTo);
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
   const ImageSize picture = resized ? parseImageSize(size, "--size", false) : ImageSize();
@@ -56,6 +57,7 @@ void RenderCommand::run(const CommandContext& context) const {
 
   Scene loaded = loadScene(scene);
   if (!object.empty()) loaded.render.object = object;
+  loaded.render.normalMap = normalMap;
   if (resized) {
     loaded.render.width = picture.width;
     loaded.render.height = picture.height;
@@ -66,15 +68,14 @@ void RenderCommand::run(const CommandContext& context) const {
   }
 
   const Aov selected = *aovFromName(aov);
-  const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
   if (!sequence) {
     renderToFile(loaded, loaded.render.time(), selected, context.tileOptions("rendering"), part,
-                 output, pngDepth);
+                 output, settings);
     saveWhenAsked(loaded, saveTo);
     return;
   }
   writeFrameSequence(loaded, range, output, [&](TimeValue t, const std::filesystem::path& file) {
-    renderToFile(loaded, t, selected, context.tileOptions("rendering"), part, file, pngDepth);
+    renderToFile(loaded, t, selected, context.tileOptions("rendering"), part, file, settings);
     return sceneValidity(loaded, t);
   });
   saveWhenAsked(loaded, saveTo);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "host/cli/RegionArgument.h"
-#include "host/image/PngFile.h"
+#include "host/image/OutputSettings.h"
 #include "host/render/Aov.h"
 #include "host/render/TileRenderer.h"
 #include "host/scene/Scene.h"
@@ -15,6 +15,7 @@ namespace zelkan::host {
 // fingerprint of the scene and of the render's settings, so that the parts of one picture can
 // be merged. Throws InputError for a part outside the picture.
 void renderToFile(Scene& scene, TimeValue t, Aov aov, TileRenderOptions options,
-                  const PartOptions& part, const std::filesystem::path& file, PngDepth depth);
+                  const PartOptions& part, const std::filesystem::path& file,
+                  const OutputSettings& settings);
 
 }  // namespace zelkan::host

@@ -17,27 +17,32 @@ int channelIndex(const char* name) {
   return -1;
 }
 
-// Refuses, naming the rule, a file laid out otherwise than a part is written.
-void checkPartLayout(const ExrReading& reading) {
+// Refuses, naming the rule, a file laid out otherwise than a part is written; gives the depth
+// of its channels.
+ExrDepth checkPartLayout(const ExrReading& reading) {
   const exr_context_t c = reading.context();
   exr_storage_t storage{};
   reading.check(exr_get_storage(c, 0, &storage));
   if (storage != EXR_STORAGE_SCANLINE) throw reading.refusal("not a part file: not scan lines");
   const exr_attr_chlist_t* channels = nullptr;
   reading.check(exr_get_channels(c, 0, &channels));
+  const auto refuse = [&] {
+    return reading.refusal(
+        "not a part file: its channels are not R, G, B and A, all float or all half");
+  };
+  if (channels->num_channels != 4) throw refuse();
+  const exr_pixel_type_t type = channels->entries[0].pixel_type;
   bool seen[4] = {};
   for (int i = 0; i < channels->num_channels; ++i) {
     const exr_attr_chlist_entry_t& entry = channels->entries[i];
     const int index = channelIndex(entry.name.str);
-    if (index < 0 || seen[index] || entry.pixel_type != EXR_PIXEL_FLOAT || entry.x_sampling != 1 ||
-        entry.y_sampling != 1) {
-      throw reading.refusal("not a part file: its channels are not float R, G, B and A");
+    if (index < 0 || seen[index] || (type != EXR_PIXEL_FLOAT && type != EXR_PIXEL_HALF) ||
+        entry.pixel_type != type || entry.x_sampling != 1 || entry.y_sampling != 1) {
+      throw refuse();
     }
     seen[index] = true;
   }
-  if (channels->num_channels != 4) {
-    throw reading.refusal("not a part file: its channels are not float R, G, B and A");
-  }
+  return type == EXR_PIXEL_HALF ? ExrDepth::Half : ExrDepth::Float;
 }
 
 PicturePart placeOf(const ExrReading& reading) {
@@ -89,7 +94,7 @@ ExrPartReader::ExrPartReader(const std::filesystem::path& path, std::unique_ptr<
     : stream_(std::move(file)),
       source_{stream_->stream(), stream_->size(), path.string(), {}},
       reading_(source_) {
-  checkPartLayout(reading_);
+  file_.output.exrDepth = checkPartLayout(reading_);
   file_.path = path;
   file_.format = OutputFormat::Exr;
   file_.part = placeOf(reading_);

@@ -9,7 +9,8 @@
 
 namespace zelkan::host {
 
-// A part EXR as ExrBandWriter writes one: scan lines of float R, G, B, A, the place in the data
+// A part EXR as ExrBandWriter writes one: scan lines of R, G, B, A all in floats or all in
+// halves (read as floats), the place in the data
 // window of a display window of the whole picture, the fingerprint in a string attribute.
 // Decoded a chunk at a time with the EXR library's core reader, straight into the rows asked for
 // where a chunk lies within them; a chunk that does not unpack whole is refused.

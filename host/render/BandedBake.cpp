@@ -7,7 +7,7 @@ namespace zelkan::host {
 
 void bakeToFile(Scene& scene, const BakeSettings& settings, const TileRenderOptions& options,
                 const BakeTarget& target, int bandRows) {
-  PictureWriter writer(target.path, target.part, target.depth);
+  PictureWriter writer(target.path, target.part, target.output);
   TileRenderOptions part = options;
   part.region = target.part.rect;
   bakeSceneBands(scene, settings, part, bandRows > 0 ? bandRows : bandRowsFor(part.region.width),

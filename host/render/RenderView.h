@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Aov.h"
 #include "host/render/SpaceFrames.h"
 #include "host/scene/PinholeCamera.h"
 #include "host/scene/SampleObject.h"
@@ -29,6 +30,7 @@ struct RenderView {
   TimeValue time = 0;
   bool filtering = true;
   int width = 1, height = 1;
+  NormalMapStyle normalMap;
 };
 
 }  // namespace zelkan::host

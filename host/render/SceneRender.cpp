@@ -69,6 +69,7 @@ Image renderMapTree(Texmap& map, const RenderSettings& settings, TimeValue t, Ao
   view.filtering = settings.filtering;
   view.width = settings.width;
   view.height = settings.height;
+  view.normalMap = settings.normalMap;
   const RenderAnnouncement announcement(t);
   updateMapTree(map, t);
   return renderOnObject(map, view, aov, options);

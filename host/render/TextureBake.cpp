@@ -50,7 +50,7 @@ class BakePixelShader : public PixelShader {
  private:
   Rgba at(int i, int j, int shiftU, int shiftV) {
     context_.moveToPixel(i, j, shiftU, shiftV);
-    return evaluateAov(map_, context_, settings_.aov, TangentFrame());
+    return evaluateAov(map_, context_, settings_.aov, TangentFrame(), settings_.normalMap);
   }
 
   Texmap& map_;

@@ -14,6 +14,7 @@ struct BakeSettings {
   bool filtering = true;
   TimeValue time = 0;
   Aov aov = Aov::Color;
+  NormalMapStyle normalMap;
   // Blend the map with its copies shifted by one whole tile near the borders (see bakeTexture).
   bool seamless = false;
 };

@@ -43,6 +43,8 @@ struct RenderSettings {
   FrameTiming timing;
   double frame = 0.0;
   bool filtering = true;
+  // How a normal output is written; set from the command line, not saved with the scene.
+  NormalMapStyle normalMap;
 
   // The time of frame; a frame beyond the times a scene may name (which loading refuses) is
   // held at the nearest one.
