@@ -33,6 +33,7 @@ class ExrPartReader : public PartReader {
   ExrReading reading_;
   int linesPerChunk_ = 1;
   std::vector<Rgba> chunk_;           // a chunk that reaches past the rows asked for
+  std::vector<uint16_t> halves_;      // a chunk of halves, a plane for each channel
   int chunkTop_ = 0, chunkRows_ = 0;  // rows of the part it holds
   int next_ = 0;                      // the next row of the part to hand out
   exr_decode_pipeline_t pipeline_{};  // what EXR_DECODE_PIPELINE_INITIALIZER gives: all zero
