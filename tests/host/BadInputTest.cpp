@@ -462,7 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                "unknown map class 'Nosie'"},
         // Output paths that cannot be written.
-        BadRun{"UnknownExtension", {"render", "@/plane.json", "-o", "@/o.tif"}, 1, ".png or .exr"},
+        BadRun{"UnknownExtension",
+               {"render", "@/plane.json", "-o", "@/o.tif"},
+               1,
+               ".png, .exr, .jpg or .jpeg"},
         BadRun{"MissingOutputDirectory",
                {"render", "@/plane.json", "-o", "@/none/o.png"},
                1,
