@@ -17,8 +17,9 @@ struct FormatDepths {
   const char* depths;
 };
 
-constexpr FormatDepths kFormatDepths[] = {
-    {OutputFormat::Png, "8 or 16"}, {OutputFormat::Exr, "half or float"}, {OutputFormat::Jpeg, "8"}};
+constexpr FormatDepths kFormatDepths[] = {{OutputFormat::Png, "8 or 16"},
+                                          {OutputFormat::Exr, "half or float"},
+                                          {OutputFormat::Jpeg, "8"}};
 
 const char* depthsOf(OutputFormat format) {
   for (const FormatDepths& entry : kFormatDepths) {
@@ -98,8 +99,8 @@ NormalMapStyle OutputOptions::normalMap(bool writesNormals) const {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(normalStrength.c_str(), &end);
-    if (end == normalStrength.c_str() || *end != '\0' || errno == ERANGE ||
-        !std::isfinite(value) || value < 0.0 || value > kMaxNormalStrength) {
+    if (end == normalStrength.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value) ||
+        value < 0.0 || value > kMaxNormalStrength) {
       throw InputError("", "--normal-strength",
                        "'" + normalStrength + "' is not a number from 0 to 100");
     }

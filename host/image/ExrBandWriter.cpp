@@ -1,10 +1,10 @@
 #include "host/image/ExrBandWriter.h"
 
 #include <OpenEXR/ImfChannelList.h>
-#include <OpenEXR/ImfStandardAttributes.h>
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfOutputFile.h>
+#include <OpenEXR/ImfStandardAttributes.h>
 #include <OpenEXR/ImfStringAttribute.h>
 
 #include <exception>
@@ -77,8 +77,8 @@ void ExrBandWriter::write(const Rgba* rows, int count) {
     }
     Imf::FrameBuffer frame;
     for (int c = 0; c < 4; ++c) {
-      frame.insert(kChannelNames[c], Imf::Slice::Make(type, base + c * sample, boxOf(band), 4 * sample,
-                                                      4 * sample * size_t(band.width)));
+      frame.insert(kChannelNames[c], Imf::Slice::Make(type, base + c * sample, boxOf(band),
+                                                      4 * sample, 4 * sample * size_t(band.width)));
     }
     out_->setFrameBuffer(frame);
     out_->writePixels(count);

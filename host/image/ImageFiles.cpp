@@ -30,9 +30,9 @@ OutputFormat outputFormatFor(const std::filesystem::path& path) {
   if (extension == ".png") return OutputFormat::Png;
   if (extension == ".exr") return OutputFormat::Exr;
   if (extension == ".jpg" || extension == ".jpeg") return OutputFormat::Jpeg;
-  throw InputError(path.string(), "",
-                   "the output must end in .png, .exr, .jpg or .jpeg, not '" +
-                       path.extension().string() + "'");
+  throw InputError(
+      path.string(), "",
+      "the output must end in .png, .exr, .jpg or .jpeg, not '" + path.extension().string() + "'");
 }
 
 void writeImage(const Image& image, const std::filesystem::path& path,

@@ -89,7 +89,10 @@ float overBlack(float colour, float alpha) {
 
 JpegBandWriter::JpegBandWriter(const std::filesystem::path& path, const PicturePart& part,
                                int quality, Encoding encoding)
-    : path_(path), file_(path), coding_(std::make_unique<Coding>()), srgb_(encoding == Encoding::Srgb) {
+    : path_(path),
+      file_(path),
+      coding_(std::make_unique<Coding>()),
+      srgb_(encoding == Encoding::Srgb) {
   if (part.isPart()) {
     throw InputError(path.string(), "",
                      "a part cannot be written as JPEG: parts are merged without loss, which "

@@ -74,8 +74,7 @@ png_text textChunk(const char* key, const std::string& text) {
 
 }  // namespace
 
-PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth,
-                             Encoding encoding)
+PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding)
     : depth_(depth),
       encoding_(encoding),
       rowBytes_(size_t(part.rect.width) * 4 * (depth == PngDepth::Sixteen ? 2 : 1)) {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-#include <png.h>
-
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfInputFile.h>
 #include <OpenEXR/ImfStandardAttributes.h>
+#include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdio>

@@ -76,17 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"bake", "@/noise.json", "-o", "@/o.png", "--normal-strength", "2"},
                 "--normal-strength: applies to the normal output only (--aov normal)"},
         Refusal{"YOfBump",
-                {"render", "@/noise.json", "-o", "@/o.png", "--aov", "bump", "--normal-y",
-                 "down"},
+                {"render", "@/noise.json", "-o", "@/o.png", "--aov", "bump", "--normal-y", "down"},
                 "--normal-y: applies to the normal output only (--aov normal)"},
         Refusal{"NanStrength",
                 {"bake", "@/noise.json", "-o", "@/o.png", "--aov", "normal", "--normal-strength",
                  "nan"},
                 "--normal-strength: 'nan' is not a number from 0 to 100"},
-        Refusal{"NegativeStrength",
-                {"bake", "@/noise.json", "-o", "@/o.png", "--aov", "normal", "--normal-strength",
-                 "-1"},
-                "--normal-strength: '-1' is not a number from 0 to 100"},
+        Refusal{
+            "NegativeStrength",
+            {"bake", "@/noise.json", "-o", "@/o.png", "--aov", "normal", "--normal-strength", "-1"},
+            "--normal-strength: '-1' is not a number from 0 to 100"},
         Refusal{"UnknownEncoding",
                 {"bake", "@/noise.json", "-o", "@/o.png", "--encode", "gamma22"},
                 "--encode"}),
@@ -108,8 +107,12 @@ TEST_F(OutputOptions, EveryOptionWritesTheSameBytesOnOneThreadAsOnEight) {
       std::string label = command;
       std::string bytes[2];
       for (int k = 0; k < 2; ++k) {
-        std::vector<std::string> args = {"--quiet", "--threads", k == 0 ? "1" : "8", command,
-                                         (dir / "noise.json").string(), "-o",
+        std::vector<std::string> args = {"--quiet",
+                                         "--threads",
+                                         k == 0 ? "1" : "8",
+                                         command,
+                                         (dir / "noise.json").string(),
+                                         "-o",
                                          (dir / output[0]).string()};
         args.insert(args.end(), output.begin() + 1, output.end());
         const RunResult r = run(args);
@@ -125,8 +128,15 @@ TEST_F(OutputOptions, EveryOptionWritesTheSameBytesOnOneThreadAsOnEight) {
 
 // The normal map baked as floats, decoded from 0.5 + 0.5 n.
 std::vector<Rgba> bakedNormals(const ScratchDirectory& dir, const std::vector<std::string>& extra) {
-  std::vector<std::string> args = {"--quiet", "bake", (dir / "noise.json").string(), "-o",
-                                   (dir / "n.exr").string(), "--size", "32", "--aov", "normal"};
+  std::vector<std::string> args = {"--quiet",
+                                   "bake",
+                                   (dir / "noise.json").string(),
+                                   "-o",
+                                   (dir / "n.exr").string(),
+                                   "--size",
+                                   "32",
+                                   "--aov",
+                                   "normal"};
   args.insert(args.end(), extra.begin(), extra.end());
   const RunResult r = run(args);
   EXPECT_EQ(r.status, 0) << r.err;
