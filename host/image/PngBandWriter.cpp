@@ -11,7 +11,7 @@ namespace {
 PngRowEncoder startEncoder(const std::filesystem::path& path, AtomicFile& file,
                            const PicturePart& part, PngDepth depth, Encoding encoding) {
   try {
-    return PngRowEncoder(file.stream(), part, depth, encoding);
+    return PngRowEncoder(file.stream(), part, depth, encoding, true);
   } catch (const std::runtime_error& e) {
     throw InputError(path.string(), "", std::string("cannot write PNG: ") + e.what());
   }

@@ -121,7 +121,7 @@ std::string pngBytes(const Image& image, PngDepth depth) {
   if (out == nullptr) throw std::bad_alloc();
   try {
     PngRowEncoder encoder(out, PicturePart::whole(image.width(), image.height()), depth,
-                          Encoding::Linear);
+                          Encoding::Linear, false);
     encoder.write(image);
     encoder.finish();
   } catch (const std::runtime_error& e) {

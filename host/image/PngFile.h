@@ -16,7 +16,10 @@ namespace zelkan::host {
 void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth,
               Encoding encoding = Encoding::Linear);
 
-// The bytes writePng would write for image, linear.
+// The PNG of image for a page to show (the editor's previews and pictures): the pixels writePng
+// writes linear, but no encoding recorded, so that a browser shows the values as they are, as
+// it shows the page's own colours (a swatch beside the preview matches the preview). A file
+// records its encoding, and a viewer that manages colour shows it as linear light.
 std::string pngBytes(const Image& image, PngDepth depth);
 
 // Reads any PNG (grey, palette, RGB, with or without alpha, 1 to 16 bits) as RGBA in 0..1.

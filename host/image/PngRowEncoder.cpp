@@ -29,7 +29,7 @@ void packRows(const Image& image, PngDepth depth, Encoding encoding, std::vector
 
 // The encoding's chunks: sRGB with its gAMA and cHRM, or gAMA 1.0 and the cHRM of Rec. 709
 // primaries with a D65 white.
-void recordEncoding(png_structp png, png_infop info, Encoding encoding) {
+void writeEncoding(png_structp png, png_infop info, Encoding encoding) {
   if (encoding == Encoding::Srgb) {
     png_set_sRGB_gAMA_and_cHRM(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
     return;
@@ -39,13 +39,14 @@ void recordEncoding(png_structp png, png_infop info, Encoding encoding) {
 }
 
 bool startPng(png_structp png, png_infop info, FILE* out, png_uint_32 width, png_uint_32 height,
-              int bitDepth, Encoding encoding, png_textp texts, int textCount) {
+              int bitDepth, Encoding encoding, bool recordEncoding, png_textp texts,
+              int textCount) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, out, writeToStream, nullptr);
   png_set_user_limits(png, kPngMaxSide, kPngMaxSide);
   png_set_IHDR(png, info, width, height, bitDepth, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  recordEncoding(png, info, encoding);
+  if (recordEncoding) writeEncoding(png, info, encoding);
   if (textCount > 0) png_set_text(png, info, texts, textCount);
   png_write_info(png, info);
   return true;
@@ -74,7 +75,8 @@ png_text textChunk(const char* key, const std::string& text) {
 
 }  // namespace
 
-PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding)
+PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding,
+                             bool recordEncoding)
     : depth_(depth),
       encoding_(encoding),
       rowBytes_(size_t(part.rect.width) * 4 * (depth == PngDepth::Sixteen ? 2 : 1)) {
@@ -90,7 +92,7 @@ PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth,
     texts = {textChunk(kPngRegionKey, region), textChunk(kPngFingerprintKey, part.fingerprint)};
   }
   if (!startPng(png_, info_, out, png_uint_32(part.rect.width), png_uint_32(part.rect.height),
-                int(depth), encoding, texts.data(), int(texts.size()))) {
+                int(depth), encoding, recordEncoding, texts.data(), int(texts.size()))) {
     const std::string message = failure_.message;
     png_destroy_write_struct(&png_, &info_);
     throw std::runtime_error(message);

@@ -12,14 +12,16 @@
 namespace zelkan::host {
 
 // Codes a PNG into an open file row by row from the top: RGBA at 8 or 16 bits, not interlaced.
-// The encoding is recorded before the pixels: an sRGB chunk (with the gAMA and cHRM that go
-// with it) for srgb, gAMA 1.0 and the cHRM of Rec. 709 with a D65 white for linear. A part
+// When asked, the encoding is recorded before the pixels: an sRGB chunk (with the gAMA and
+// cHRM that go with it) for srgb, gAMA 1.0 and the cHRM of Rec. 709 with a D65 white for
+// linear. A part
 // records its place and fingerprint in text chunks; the whole picture records neither, and is
 // the same bytes however its rows are handed over. Throws std::runtime_error with libpng's
 // message when the coding fails.
 class PngRowEncoder {
  public:
-  PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding);
+  PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding,
+                bool recordEncoding);
   ~PngRowEncoder();
   PngRowEncoder(const PngRowEncoder&) = delete;
   PngRowEncoder& operator=(const PngRowEncoder&) = delete;

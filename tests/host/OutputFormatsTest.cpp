@@ -182,6 +182,14 @@ TEST(OutputRecords, PngSaysLinearWithGammaOneAndSrgbWithItsChunk) {
     EXPECT_EQ(srgbFile.gamma, 45455);
     expectRec709(srgbFile);
   }
+  // A page's PNG records nothing, so a browser shows its values as the page's own colours.
+  dir.writeFile("page.png", pngBytes(ramp(), PngDepth::Eight));
+  const PngRecords page = pngRecords(dir / "page.png");
+  EXPECT_FALSE(page.srgbChunk);
+  EXPECT_EQ(page.gamma, 0);
+  EXPECT_FALSE(page.chromaticities);
+  writeImage(ramp(), dir / "file.png", PngDepth::Eight);
+  EXPECT_EQ(readImage(dir / "page.png").pixels(), readImage(dir / "file.png").pixels());
 }
 
 TEST(OutputRecords, ExrHoldsHalvesOrFloatsWithRec709Chromaticities) {
