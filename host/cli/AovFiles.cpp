@@ -14,6 +14,10 @@ void addAovOption(CLI::App& sub, std::vector<std::string>& names) {
       ->capture_default_str();
 }
 
+bool writesNormals(const PassOutputs& outputs) {
+  return std::find(outputs.begin(), outputs.end(), Aov::Normal) != outputs.end();
+}
+
 PassOutputs aovsFromNames(const std::vector<std::string>& names, const std::string& option) {
   PassOutputs outputs;
   for (const std::string& name : names) {

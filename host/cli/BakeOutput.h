@@ -7,10 +7,10 @@
 
 namespace zelkan::host {
 
-// The file a bake of a texture of the given size writes (PNG at depth 8 or 16, or EXR), the
-// rect of the texture it holds (see PartOptions) and its output, refused before any work is
-// done when its disk has no room for the largest file it may be.
-BakeTarget bakeTargetFor(const std::string& output, int depth, ImageSize size,
+// The file a bake of a texture of the given size writes, stored as settings say, the rect of
+// the texture it holds (see PartOptions) and its output, refused before any work is done when
+// its disk has no room for the largest file it may be.
+BakeTarget bakeTargetFor(const std::string& output, const OutputSettings& settings, ImageSize size,
                          const PixelRect& rect, Aov aov);
 
 // The fingerprint a part of the bake records: of the scene and every setting of the bake but

@@ -21,8 +21,9 @@ struct CommandContext {
   TileRenderOptions tileOptions(const char* label) const;
 };
 
-// Refuses an output path before any work is done: its extension must be .png or .exr, its
-// directory must exist and a file already there must be one the user may replace.
+// Refuses an output path before any work is done: its extension must be one writeImage takes
+// (see outputFormatFor), its directory must exist and a file already there must be one the user
+// may replace.
 void checkOutputPath(const std::filesystem::path& output);
 // The same for a file of any kind: its directory must exist and a file there be replaceable.
 void checkWritablePath(const std::filesystem::path& output);

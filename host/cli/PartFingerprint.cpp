@@ -26,9 +26,25 @@ std::string partFingerprint(const Scene& scene, const std::string& settings) {
   return hex;
 }
 
-std::string outputDescription(const std::filesystem::path& file, PngDepth depth) {
-  if (outputFormatFor(file) == OutputFormat::Exr) return "exr";
-  return "png" + std::to_string(int(depth));
+std::string outputDescription(const std::filesystem::path& file, const OutputSettings& settings) {
+  const OutputFormat format = outputFormatFor(file);
+  const std::string encoding = encodingName(encodingFor(format, settings));
+  switch (format) {
+    case OutputFormat::Exr:
+      return settings.exrDepth == ExrDepth::Half ? "exr half" : "exr float";
+    case OutputFormat::Jpeg:
+      return "jpeg q" + std::to_string(settings.jpegQuality) + " " + encoding;
+    case OutputFormat::Png:
+      break;
+  }
+  return "png" + std::to_string(int(settings.pngDepth)) + " " + encoding;
+}
+
+std::string normalMapDescription(const NormalMapStyle& style) {
+  if (style == NormalMapStyle()) return "";
+  char strength[32];
+  std::snprintf(strength, sizeof strength, "%.9g", double(style.strength));
+  return std::string(" normal ") + strength + (style.y == NormalY::Down ? " y down" : " y up");
 }
 
 }  // namespace zelkan::host

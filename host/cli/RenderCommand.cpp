@@ -1,7 +1,6 @@
 #include "host/cli/RenderCommand.h"
 
 #include "host/cli/AovFiles.h"
-#include "host/cli/DepthOption.h"
 #include "host/cli/FrameFileName.h"
 #include "host/cli/FrameSequence.h"
 #include "host/cli/RenderPart.h"
@@ -28,7 +27,7 @@ void saveWhenAsked(const Scene& loaded, const std::string& saveTo) {
 void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   sub = app.add_subcommand("render", "Render a scene's map on a sample object.");
   sub->add_option("scene", scene, "Scene file (JSON)")->required();
-  sub->add_option("-o,--output", output, "Output image (.png or .exr)")->required();
+  sub->add_option("-o,--output", output, "Output image (.png, .exr, .jpg or .jpeg)")->required();
   sub->add_option("--object", object, "Sample object, overriding the scene's")
       ->check(CLI::IsMember(sampleObjectNames()));
   sub->add_option("--size", size, "Picture size WxH or N (square), overriding the scene's");
@@ -40,7 +39,7 @@ void RenderCommand::addTo(CLI::App& app, CLI::App*& sub) {
   samplesOption = addSamplesOption(*sub, samples, "Samples per pixel, overriding the scene's (4)");
   sub->add_option("--shade", shade, "Shading, overriding the scene's (lit): flat or lit")
       ->check(CLI::IsMember(shadingNames()));
-  addDepthOption(*sub, depth);
+  outputOptions.addTo(*sub);
   sub->add_option("--save", saveTo,
                   "Also write the loaded scene to this file, once the render has succeeded");
   part.addTo(*sub);
@@ -52,6 +51,8 @@ void RenderCommand::run(const CommandContext& context) const {
   const PassOutputs outputs = aovsFromNames(aovs, "--aov");
   const std::vector<std::filesystem::path> files = aovFiles(output, outputs);
   for (const std::filesystem::path& file : files) checkOutputPath(file);
+  const OutputSettings settings = outputOptions.settingsFor(output, part.given());
+  const NormalMapStyle normalMap = outputOptions.normalMap(writesNormals(outputs));
   if (!saveTo.empty()) checkWritablePath(saveTo);
   const bool resized = !size.empty(), sequence = !frames.empty(), timed = bool(*timeOption);
   const ImageSize picture = resized ? parseImageSize(size, "--size", true) : ImageSize();
@@ -63,6 +64,7 @@ void RenderCommand::run(const CommandContext& context) const {
 
   Scene loaded = loadScene(scene, sceneOverrides.overrides());
   if (!object.empty()) loaded.render.object = object;
+  loaded.render.normalMap = normalMap;
   if (resized) {
     loaded.render.width = picture.width;
     loaded.render.height = picture.height;
@@ -74,15 +76,14 @@ void RenderCommand::run(const CommandContext& context) const {
   if (*samplesOption) loaded.render.samples = samples;
   if (!shade.empty()) loaded.render.shading = *shadingFromName(shade);
 
-  const PngDepth pngDepth = depth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
   if (!sequence) {
     renderToFiles(loaded, loaded.render.time(), outputs, context.tileOptions("rendering"), part,
-                  files, pngDepth);
+                  files, settings);
     saveWhenAsked(loaded, saveTo);
     return;
   }
   writeFrameSequence(loaded, range, files, [&](TimeValue t, const FrameFiles& frameFiles) {
-    renderToFiles(loaded, t, outputs, context.tileOptions("rendering"), part, frameFiles, pngDepth);
+    renderToFiles(loaded, t, outputs, context.tileOptions("rendering"), part, frameFiles, settings);
     return sceneValidity(loaded, t);
   });
   saveWhenAsked(loaded, saveTo);

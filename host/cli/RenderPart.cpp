@@ -8,7 +8,7 @@ namespace zelkan::host {
 
 void renderToFiles(Scene& scene, TimeValue t, const PassOutputs& outputs, TileRenderOptions options,
                    const PartOptions& part, const std::vector<std::filesystem::path>& files,
-                   PngDepth depth) {
+                   const OutputSettings& settings) {
   PicturePart piece = PicturePart::whole(scene.render.width, scene.render.height);
   if (part.given()) {
     piece.rect = part.rectOf({scene.render.width, scene.render.height});
@@ -17,11 +17,13 @@ void renderToFiles(Scene& scene, TimeValue t, const PassOutputs& outputs, TileRe
   const std::vector<Image> pictures = renderSceneOutputs(scene, t, outputs, options);
   for (size_t k = 0; k < outputs.size(); ++k) {
     if (part.given()) {
-      piece.fingerprint = partFingerprint(scene, "render time " + std::to_string(t) + " aov " +
-                                                     aovName(outputs[k]) + " output " +
-                                                     outputDescription(files[k], depth));
+      piece.fingerprint =
+          partFingerprint(scene, "render time " + std::to_string(t) + " aov " +
+                                     aovName(outputs[k]) +
+                                     normalMapDescription(scene.render.normalMap) + " output " +
+                                     outputDescription(files[k], settings));
     }
-    writeImage(pictures[k], files[k], depth, piece);
+    writeImage(pictures[k], files[k], settings, piece);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <OpenEXR/ImfFrameBuffer.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfOutputFile.h>
+#include <OpenEXR/ImfStandardAttributes.h>
 #include <OpenEXR/ImfStringAttribute.h>
 
 #include <exception>
@@ -22,12 +23,15 @@ Imath::Box2i boxOf(const PixelRect& rect) {
   return {{rect.x, rect.y}, {int(rect.right() - 1), int(rect.bottom() - 1)}};
 }
 
-Imf::Header headerFor(const PicturePart& part) {
+Imf::Header headerFor(const PicturePart& part, ExrDepth depth) {
   Imf::Header header =
       part.isPart() ? Imf::Header(boxOf({0, 0, part.fullWidth, part.fullHeight}), boxOf(part.rect))
                     : Imf::Header(part.rect.width, part.rect.height);
   header.compression() = Imf::ZIP_COMPRESSION;
-  for (const char* name : kChannelNames) header.channels().insert(name, Imf::Channel(Imf::FLOAT));
+  const Imf::PixelType type = depth == ExrDepth::Half ? Imf::HALF : Imf::FLOAT;
+  for (const char* name : kChannelNames) header.channels().insert(name, Imf::Channel(type));
+  // OpenEXR's default chromaticities are those of Rec. 709 with a D65 white.
+  Imf::addChromaticities(header, Imf::Chromaticities());
   if (part.isPart()) {
     header.insert(kExrFingerprintAttribute, Imf::StringAttribute(part.fingerprint));
   }
@@ -36,10 +40,15 @@ Imf::Header headerFor(const PicturePart& part) {
 
 }  // namespace
 
-ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePart& part)
-    : path_(path), file_(path), stream_(file_.stream(), path.string()), rect_(part.rect) {
+ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePart& part,
+                             ExrDepth depth)
+    : path_(path),
+      file_(path),
+      stream_(file_.stream(), path.string()),
+      rect_(part.rect),
+      depth_(depth) {
   try {
-    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part),
+    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part, depth),
                                              exrWriteThreads(part.rect.width));
   } catch (const std::exception& e) {
     fail(e.what());
@@ -56,11 +65,20 @@ void ExrBandWriter::write(const Rgba* rows, int count) {
   try {
     const PixelRect band{rect_.x, rect_.y + written_, rect_.width, count};
     const char* base = reinterpret_cast<const char*>(rows);
+    Imf::PixelType type = Imf::FLOAT;
+    size_t sample = sizeof(float);
+    if (depth_ == ExrDepth::Half) {
+      const float* values = reinterpret_cast<const float*>(rows);
+      halves_.resize(size_t(band.area()) * 4);
+      for (size_t i = 0; i < halves_.size(); ++i) halves_[i] = Imath::half(values[i]);
+      base = reinterpret_cast<const char*>(halves_.data());
+      type = Imf::HALF;
+      sample = sizeof(Imath::half);
+    }
     Imf::FrameBuffer frame;
     for (int c = 0; c < 4; ++c) {
-      frame.insert(kChannelNames[c],
-                   Imf::Slice::Make(Imf::FLOAT, base + c * sizeof(float), boxOf(band), sizeof(Rgba),
-                                    sizeof(Rgba) * size_t(band.width)));
+      frame.insert(kChannelNames[c], Imf::Slice::Make(type, base + c * sample, boxOf(band),
+                                                      4 * sample, 4 * sample * size_t(band.width)));
     }
     out_->setFrameBuffer(frame);
     out_->writePixels(count);

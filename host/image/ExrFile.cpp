@@ -4,8 +4,8 @@
 
 namespace zelkan::host {
 
-void writeExr(const Image& image, const std::filesystem::path& path) {
-  ExrBandWriter writer(path, PicturePart::whole(image.width(), image.height()));
+void writeExr(const Image& image, const std::filesystem::path& path, ExrDepth depth) {
+  ExrBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth);
   writer.write(image);
   writer.commit();
 }

@@ -4,12 +4,15 @@
 
 #include "host/image/Image.h"
 #include "host/image/ImageSource.h"
+#include "host/image/OutputSettings.h"
 
 namespace zelkan::host {
 
-// Writes 32-bit float R, G, B, A channels exactly as computed (linear, no output transform),
-// ZIP-compressed. Atomic like every output; throws InputError naming the file and the reason.
-void writeExr(const Image& image, const std::filesystem::path& path);
+// Writes R, G, B, A channels as computed (linear, no output transform), in 32-bit floats or
+// 16-bit halves, ZIP-compressed (see ExrBandWriter). Atomic like every output; throws
+// InputError naming the file and the reason.
+void writeExr(const Image& image, const std::filesystem::path& path,
+              ExrDepth depth = ExrDepth::Float);
 
 // Reads the R, G, B and A channels of a scan-line or tiled EXR (the first level of a tiled one)
 // as floats over its data window (a missing channel reads as 0, a missing A as 1). The layout is

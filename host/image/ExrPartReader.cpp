@@ -1,5 +1,7 @@
 #include "host/image/ExrPartReader.h"
 
+#include <Imath/half.h>
+
 #include <cstring>
 #include <string>
 
@@ -17,27 +19,32 @@ int channelIndex(const char* name) {
   return -1;
 }
 
-// Refuses, naming the rule, a file laid out otherwise than a part is written.
-void checkPartLayout(const ExrReading& reading) {
+// Refuses, naming the rule, a file laid out otherwise than a part is written; gives the depth
+// of its channels.
+ExrDepth checkPartLayout(const ExrReading& reading) {
   const exr_context_t c = reading.context();
   exr_storage_t storage{};
   reading.check(exr_get_storage(c, 0, &storage));
   if (storage != EXR_STORAGE_SCANLINE) throw reading.refusal("not a part file: not scan lines");
   const exr_attr_chlist_t* channels = nullptr;
   reading.check(exr_get_channels(c, 0, &channels));
+  const auto refuse = [&] {
+    return reading.refusal(
+        "not a part file: its channels are not R, G, B and A, all float or all half");
+  };
+  if (channels->num_channels != 4) throw refuse();
+  const exr_pixel_type_t type = channels->entries[0].pixel_type;
   bool seen[4] = {};
   for (int i = 0; i < channels->num_channels; ++i) {
     const exr_attr_chlist_entry_t& entry = channels->entries[i];
     const int index = channelIndex(entry.name.str);
-    if (index < 0 || seen[index] || entry.pixel_type != EXR_PIXEL_FLOAT || entry.x_sampling != 1 ||
-        entry.y_sampling != 1) {
-      throw reading.refusal("not a part file: its channels are not float R, G, B and A");
+    if (index < 0 || seen[index] || (type != EXR_PIXEL_FLOAT && type != EXR_PIXEL_HALF) ||
+        entry.pixel_type != type || entry.x_sampling != 1 || entry.y_sampling != 1) {
+      throw refuse();
     }
     seen[index] = true;
   }
-  if (channels->num_channels != 4) {
-    throw reading.refusal("not a part file: its channels are not float R, G, B and A");
-  }
+  return type == EXR_PIXEL_HALF ? ExrDepth::Half : ExrDepth::Float;
 }
 
 PicturePart placeOf(const ExrReading& reading) {
@@ -89,7 +96,7 @@ ExrPartReader::ExrPartReader(const std::filesystem::path& path, std::unique_ptr<
     : stream_(std::move(file)),
       source_{stream_->stream(), stream_->size(), path.string(), {}},
       reading_(source_) {
-  checkPartLayout(reading_);
+  file_.output.exrDepth = checkPartLayout(reading_);
   file_.path = path;
   file_.format = OutputFormat::Exr;
   file_.part = placeOf(reading_);
@@ -117,9 +124,23 @@ void ExrPartReader::decode(const exr_chunk_info_t& info, unsigned char* rows, si
   reading_.check(decoding_ ? exr_decoding_update(reading_.context(), 0, &info, &pipeline_)
                            : exr_decoding_initialize(reading_.context(), 0, &info, &pipeline_));
   decoding_ = true;
+  // Halves are decoded as they are, each channel into a plane of its own, and converted here:
+  // the library's own conversion of four interleaved halves to floats mixes the channels up.
+  const bool halves = file_.output.exrDepth == ExrDepth::Half;
+  const size_t plane = size_t(info.width) * size_t(info.height);
+  if (halves) halves_.resize(plane * 4);
   for (int16_t k = 0; k < pipeline_.channel_count; ++k) {
     exr_coding_channel_info_t& channel = pipeline_.channels[k];
-    channel.decode_to_ptr = rows + channelIndex(channel.channel_name) * sizeof(float);
+    const int c = channelIndex(channel.channel_name);
+    if (halves) {
+      channel.decode_to_ptr = reinterpret_cast<uint8_t*>(halves_.data() + size_t(c) * plane);
+      channel.user_pixel_stride = int32_t(sizeof(uint16_t));
+      channel.user_line_stride = int32_t(sizeof(uint16_t)) * info.width;
+      channel.user_data_type = EXR_PIXEL_HALF;
+      channel.user_bytes_per_element = sizeof(uint16_t);
+      continue;
+    }
+    channel.decode_to_ptr = rows + c * sizeof(float);
     channel.user_pixel_stride = int32_t(sizeof(Rgba));
     channel.user_line_stride = int32_t(rowStride);
     channel.user_data_type = EXR_PIXEL_FLOAT;
@@ -127,6 +148,17 @@ void ExrPartReader::decode(const exr_chunk_info_t& info, unsigned char* rows, si
   }
   reading_.check(exr_decoding_choose_default_routines(reading_.context(), 0, &pipeline_));
   reading_.check(exr_decoding_run(reading_.context(), 0, &pipeline_));
+  if (!halves) return;
+  for (int y = 0; y < info.height; ++y) {
+    float* row = reinterpret_cast<float*>(rows + size_t(y) * rowStride);
+    for (int x = 0; x < info.width; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        Imath::half value;
+        value.setBits(halves_[size_t(c) * plane + size_t(y) * size_t(info.width) + size_t(x)]);
+        row[size_t(x) * 4 + size_t(c)] = float(value);
+      }
+    }
+  }
 }
 
 void ExrPartReader::read(int count, unsigned char* rows, size_t rowStride) {

@@ -9,7 +9,8 @@
 
 namespace zelkan::host {
 
-// A part EXR as ExrBandWriter writes one: scan lines of float R, G, B, A, the place in the data
+// A part EXR as ExrBandWriter writes one: scan lines of R, G, B, A all in floats or all in
+// halves (read as floats), the place in the data
 // window of a display window of the whole picture, the fingerprint in a string attribute.
 // Decoded a chunk at a time with the EXR library's core reader, straight into the rows asked for
 // where a chunk lies within them; a chunk that does not unpack whole is refused.
@@ -32,6 +33,7 @@ class ExrPartReader : public PartReader {
   ExrReading reading_;
   int linesPerChunk_ = 1;
   std::vector<Rgba> chunk_;           // a chunk that reaches past the rows asked for
+  std::vector<uint16_t> halves_;      // a chunk of halves, a plane for each channel
   int chunkTop_ = 0, chunkRows_ = 0;  // rows of the part it holds
   int next_ = 0;                      // the next row of the part to hand out
   exr_decode_pipeline_t pipeline_{};  // what EXR_DECODE_PIPELINE_INITIALIZER gives: all zero

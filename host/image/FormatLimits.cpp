@@ -5,11 +5,22 @@
 namespace zelkan::host {
 
 FormatLimit formatLimit(OutputFormat format) {
-  if (format == OutputFormat::Exr) return {"EXR", (1LL << 30) - 1};
+  switch (format) {
+    case OutputFormat::Exr:
+      return {"EXR", (1LL << 30) - 1};
+    case OutputFormat::Jpeg:
+      return {"JPEG", 65500};
+    case OutputFormat::Png:
+      break;
+  }
   return {"PNG", (1LL << 31) - 1};
 }
 
 uint64_t largestFileBytes(OutputFormat format, long long width, long long height, PngDepth depth) {
+  if (format == OutputFormat::Jpeg) {
+    const auto blocks = [](long long side) { return uint64_t((side + 7) / 8 * 8); };
+    return blocks(width) * blocks(height) * 6 + 2048;
+  }
   const uint64_t pixelBytes = format == OutputFormat::Exr  ? sizeof(Rgba)
                               : depth == PngDepth::Sixteen ? 8
                                                            : 4;

@@ -29,17 +29,26 @@ OutputFormat outputFormatFor(const std::filesystem::path& path) {
   const std::string extension = lowerExtension(path);
   if (extension == ".png") return OutputFormat::Png;
   if (extension == ".exr") return OutputFormat::Exr;
-  throw InputError(path.string(), "",
-                   "the output must end in .png or .exr, not '" + path.extension().string() + "'");
+  if (extension == ".jpg" || extension == ".jpeg") return OutputFormat::Jpeg;
+  throw InputError(
+      path.string(), "",
+      "the output must end in .png, .exr, .jpg or .jpeg, not '" + path.extension().string() + "'");
+}
+
+void writeImage(const Image& image, const std::filesystem::path& path,
+                const OutputSettings& settings) {
+  writeImage(image, path, settings, PicturePart::whole(image.width(), image.height()));
 }
 
 void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth) {
-  writeImage(image, path, depth, PicturePart::whole(image.width(), image.height()));
+  OutputSettings settings;
+  settings.pngDepth = depth;
+  writeImage(image, path, settings);
 }
 
-void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth,
-                const PicturePart& part) {
-  PictureWriter writer(path, part, depth);
+void writeImage(const Image& image, const std::filesystem::path& path,
+                const OutputSettings& settings, const PicturePart& part) {
+  PictureWriter writer(path, part, settings);
   writer.write(image);
   writer.commit();
 }

@@ -5,22 +5,24 @@
 
 #include "host/image/Image.h"
 #include "host/image/ImageSource.h"
+#include "host/image/OutputSettings.h"
 #include "host/image/PicturePart.h"
 #include "host/image/PngFile.h"
 
 namespace zelkan::host {
 
-enum class OutputFormat { Png, Exr };
-
-// The format an output path asks for by its extension (.png or .exr, any case); throws
-// InputError naming the path otherwise.
+// The format an output path asks for by its extension (.png, .exr, .jpg or .jpeg, any case);
+// throws InputError naming the path otherwise.
 OutputFormat outputFormatFor(const std::filesystem::path& path);
 
-// Writes by the extension: PNG at the given depth, or float EXR.
+// Writes by the extension, as settings say (see PictureWriter).
+void writeImage(const Image& image, const std::filesystem::path& path,
+                const OutputSettings& settings);
+// The same with every setting at its default but the PNG depth.
 void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth);
 // The same for image as that part of a picture, its place recorded in the file.
-void writeImage(const Image& image, const std::filesystem::path& path, PngDepth depth,
-                const PicturePart& part);
+void writeImage(const Image& image, const std::filesystem::path& path,
+                const OutputSettings& settings, const PicturePart& part);
 
 enum class ImageKind { Png, Exr, Jpeg, Unknown };
 

@@ -14,8 +14,12 @@ std::string sizeText(long long width, long long height) {
 }
 
 std::string formatText(const PartFile& file) {
-  if (file.format == OutputFormat::Exr) return "an EXR part";
-  return "a PNG part of " + std::to_string(int(file.depth)) + " bits";
+  if (file.format == OutputFormat::Exr) {
+    return file.output.exrDepth == ExrDepth::Half ? "an EXR part of halves"
+                                                  : "an EXR part of floats";
+  }
+  return "a PNG part of " + std::to_string(int(file.output.pngDepth)) + " bits (" +
+         encodingName(encodingFor(file.format, file.output)) + ")";
 }
 
 // Each part matches the first in all but its place.
@@ -25,8 +29,7 @@ void checkSamePicture(const std::vector<PartFile>& parts) {
     const auto refuse = [&](const std::string& rule) {
       throw InputError(part.path.string(), "", rule);
     };
-    if (part.format != first.format ||
-        (part.format == OutputFormat::Png && part.depth != first.depth)) {
+    if (formatText(part) != formatText(first)) {
       refuse("is " + formatText(part) + ", but " + first.path.string() + " is " +
              formatText(first));
     }

@@ -27,8 +27,7 @@ void checkOutput(const std::filesystem::path& output, const std::vector<PartFile
   const PartFile& first = parts.front();
   if (outputFormatFor(output) != first.format) {
     throw InputError(output.string(), "",
-                     std::string("the parts are ") +
-                         (first.format == OutputFormat::Exr ? "EXR" : "PNG") +
+                     std::string("the parts are ") + formatLimit(first.format).name +
                          " files: the output must be one too");
   }
   for (const PartFile& part : parts) {
@@ -38,7 +37,7 @@ void checkOutput(const std::filesystem::path& output, const std::vector<PartFile
     }
   }
   checkDiskSpace(output, largestFileBytes(first.format, first.part.fullWidth, first.part.fullHeight,
-                                          first.depth));
+                                          first.output.pngDepth));
 }
 
 // The rows of the whole picture, read from the parts band after band from the top: a part is
@@ -98,7 +97,7 @@ void mergeParts(const std::vector<std::filesystem::path>& paths,
   const int height = first.part.fullHeight;
   const int bandRows = bandRowsFor(first.part.fullWidth);
   PartRows rows(std::move(parts));
-  PictureWriter merged(output, PicturePart::whole(first.part.fullWidth, height), first.depth);
+  PictureWriter merged(output, PicturePart::whole(first.part.fullWidth, height), first.output);
   ProgressBar progress("merging", height, showProgress);
   // Two bands of float pixels, whose bytes hold a PNG's samples just as well: one is read while
   // the other is written.

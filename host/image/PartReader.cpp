@@ -8,7 +8,7 @@ namespace zelkan::host {
 
 size_t pixelBytes(const PartFile& file) {
   if (file.format == OutputFormat::Exr) return sizeof(Rgba);
-  return file.depth == PngDepth::Sixteen ? 8 : 4;
+  return file.output.pngDepth == PngDepth::Sixteen ? 8 : 4;
 }
 
 std::unique_ptr<PartReader> openPart(const std::filesystem::path& path) {

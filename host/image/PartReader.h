@@ -10,17 +10,18 @@
 
 namespace zelkan::host {
 
-// What a part file says of itself: its format (with a PNG's depth) and its place in the
-// picture it is a part of, with that picture's fingerprint.
+// What a part file says of itself: its format and how it stores its pixels (a PNG's depth and
+// encoding, an EXR's depth; the encoding is set as given, so the merge writes the same), and its
+// place in the picture it is a part of, with that picture's fingerprint.
 struct PartFile {
   std::filesystem::path path;
   OutputFormat format = OutputFormat::Exr;
-  PngDepth depth = PngDepth::Eight;
+  OutputSettings output;
   PicturePart part;
 };
 
-// Bytes a pixel of the part takes as read: float R, G, B, A for EXR, the samples as stored
-// (8 or 16 bits, big-endian) for PNG.
+// Bytes a pixel of the part takes as read: float R, G, B, A for EXR (halves read as floats),
+// the samples as stored (8 or 16 bits, big-endian) for PNG.
 size_t pixelBytes(const PartFile& file);
 
 // Reads a part file's rows from the top, as the merge needs them.

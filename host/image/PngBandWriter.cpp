@@ -9,9 +9,9 @@ namespace zelkan::host {
 namespace {
 
 PngRowEncoder startEncoder(const std::filesystem::path& path, AtomicFile& file,
-                           const PicturePart& part, PngDepth depth) {
+                           const PicturePart& part, PngDepth depth, Encoding encoding) {
   try {
-    return PngRowEncoder(file.stream(), part, depth);
+    return PngRowEncoder(file.stream(), part, depth, encoding, true);
   } catch (const std::runtime_error& e) {
     throw InputError(path.string(), "", std::string("cannot write PNG: ") + e.what());
   }
@@ -20,8 +20,8 @@ PngRowEncoder startEncoder(const std::filesystem::path& path, AtomicFile& file,
 }  // namespace
 
 PngBandWriter::PngBandWriter(const std::filesystem::path& path, const PicturePart& part,
-                             PngDepth depth)
-    : path_(path), file_(path), encoder_(startEncoder(path, file_, part, depth)) {}
+                             PngDepth depth, Encoding encoding)
+    : path_(path), file_(path), encoder_(startEncoder(path, file_, part, depth, encoding)) {}
 
 template <typename Step>
 void PngBandWriter::coded(Step step) {

@@ -11,7 +11,8 @@ namespace zelkan::host {
 // commit, whole, or not at all. Every failure is an InputError naming the file.
 class PngBandWriter {
  public:
-  PngBandWriter(const std::filesystem::path& path, const PicturePart& part, PngDepth depth);
+  PngBandWriter(const std::filesystem::path& path, const PicturePart& part, PngDepth depth,
+                Encoding encoding);
 
   size_t rowBytes() const { return encoder_.rowBytes(); }
   void write(const Image& band);

@@ -107,8 +107,9 @@ bool decodePng(PngReading& reading, const PngLayout& layout, Image& image) {
 
 }  // namespace
 
-void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth) {
-  PngBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth);
+void writePng(const Image& image, const std::filesystem::path& path, PngDepth depth,
+              Encoding encoding) {
+  PngBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth, encoding);
   writer.write(image);
   writer.commit();
 }
@@ -119,7 +120,8 @@ std::string pngBytes(const Image& image, PngDepth depth) {
   FILE* out = open_memstream(&buffer, &size);
   if (out == nullptr) throw std::bad_alloc();
   try {
-    PngRowEncoder encoder(out, PicturePart::whole(image.width(), image.height()), depth);
+    PngRowEncoder encoder(out, PicturePart::whole(image.width(), image.height()), depth,
+                          Encoding::Linear, false);
     encoder.write(image);
     encoder.finish();
   } catch (const std::runtime_error& e) {

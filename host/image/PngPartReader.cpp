@@ -51,7 +51,9 @@ PngPartReader::PngPartReader(const std::filesystem::path& path, std::unique_ptr<
       png_get_interlace_type(reading_.png, reading_.info) != PNG_INTERLACE_NONE) {
     refuse("its pixels are not RGBA of 8 or 16 bits, in rows from the top");
   }
-  file_.depth = bitDepth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
+  file_.output.pngDepth = bitDepth == 16 ? PngDepth::Sixteen : PngDepth::Eight;
+  file_.output.encoding =
+      png_get_valid(reading_.png, reading_.info, PNG_INFO_sRGB) ? Encoding::Srgb : Encoding::Linear;
   const std::optional<std::string> region = textChunk(reading_, kPngRegionKey);
   const std::optional<std::string> fingerprint = textChunk(reading_, kPngFingerprintKey);
   if (!region || !fingerprint || fingerprint->empty()) {

@@ -9,7 +9,8 @@
 namespace zelkan::host {
 
 // A part PNG as PngRowEncoder writes one: RGBA at 8 or 16 bits, not interlaced, its place and
-// fingerprint in text chunks before the pixels. Rows are handed over as stored.
+// fingerprint in text chunks before the pixels, srgb when it has an sRGB chunk and linear
+// otherwise. Rows are handed over as stored.
 class PngPartReader : public PartReader {
  public:
   PngPartReader(const std::filesystem::path& path, std::unique_ptr<RegularFile> file);

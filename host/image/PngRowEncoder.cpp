@@ -19,13 +19,26 @@ namespace {
 
 size_t pixelBytes(PngDepth depth) { return depth == PngDepth::Sixteen ? 8 : 4; }
 
+// The encoding's chunks: sRGB with its gAMA and cHRM, or gAMA 1.0 and the cHRM of Rec. 709
+// primaries with a D65 white.
+void writeEncoding(png_structp png, png_infop info, Encoding encoding) {
+  if (encoding == Encoding::Srgb) {
+    png_set_sRGB_gAMA_and_cHRM(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    return;
+  }
+  png_set_gAMA_fixed(png, info, PNG_GAMMA_LINEAR);
+  png_set_cHRM_fixed(png, info, 31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000);
+}
+
 bool startPng(png_structp png, png_infop info, FILE* out, png_uint_32 width, png_uint_32 height,
-              int bitDepth, png_textp texts, int textCount) {
+              int bitDepth, Encoding encoding, bool recordEncoding, png_textp texts,
+              int textCount) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, out, writeToStream, nullptr);
   png_set_user_limits(png, kPngMaxSide, kPngMaxSide);
   png_set_IHDR(png, info, width, height, bitDepth, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (recordEncoding) writeEncoding(png, info, encoding);
   if (textCount > 0) png_set_text(png, info, texts, textCount);
   png_write_info(png, info);
   return true;
@@ -48,8 +61,10 @@ png_text textChunk(const char* key, const std::string& text) {
 
 }  // namespace
 
-PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth)
+PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth, Encoding encoding,
+                             bool recordEncoding)
     : depth_(depth),
+      encoding_(encoding),
       rowBytes_(size_t(part.rect.width) * pixelBytes(depth)),
       arena_(imageWriteThreads()),
       data_(rowBytes_, pixelBytes(depth), part.rect.height, pngLevel(), arena_,
@@ -66,7 +81,7 @@ PngRowEncoder::PngRowEncoder(FILE* out, const PicturePart& part, PngDepth depth)
     texts = {textChunk(kPngRegionKey, region), textChunk(kPngFingerprintKey, part.fingerprint)};
   }
   if (!startPng(png_, info_, out, png_uint_32(part.rect.width), png_uint_32(part.rect.height),
-                int(depth), texts.data(), int(texts.size()))) {
+                int(depth), encoding, recordEncoding, texts.data(), int(texts.size()))) {
     const std::string message = failure_.message;
     png_destroy_write_struct(&png_, &info_);
     throw std::runtime_error(message);
@@ -80,7 +95,8 @@ void PngRowEncoder::write(const Image& band) {
   arena_.execute([&] {
     tbb::parallel_for(tbb::blocked_range<int>(0, band.height()),
                       [&](const tbb::blocked_range<int>& rows) {
-                        packPngSamples(band, rows.begin(), rows.end(), depth_, packed_.data());
+                        packPngSamples(band, rows.begin(), rows.end(), depth_, encoding_,
+                                       packed_.data());
                       });
   });
   writeStored(packed_.data(), band.height());

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/image/SampleLevels.h"
+
 namespace zelkan::host {
 namespace {
 
 // The nearest level, halves rounded up (as lround does for these values): value * levels has at
 // most 24 significant bits below 65536, so adding 0.5 in double is exact and truncation rounds.
-unsigned quantize(float value, float levels) {
-  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-  return unsigned(double(clamped * levels) + 0.5);
+float clamped(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+
+unsigned quantize(float value, float levels) { return unsigned(double(clamped(value) * levels) + 0.5); }
+
+template <bool srgb>
+unsigned colourLevel(float value, float levels) {
+  if constexpr (srgb) return quantize(srgbEncoded(clamped(value)), levels);
+  return quantize(value, levels);
 }
 
 // Rows y0 to y1 of image as big-endian samples, as PNG stores them, at row y0 of bytes.
-template <bool wide>
+template <bool wide, bool srgb>
 void packRows(const Image& image, int y0, int y1, uint8_t* bytes) {
   constexpr float levels = wide ? 65535.0f : 255.0f;
   const size_t width = size_t(image.width());
@@ -22,8 +29,9 @@ void packRows(const Image& image, int y0, int y1, uint8_t* bytes) {
   for (const Rgba *p = image.pixels().data() + size_t(y0) * width,
                   *end = image.pixels().data() + size_t(y1) * width;
        p != end; ++p) {
-    for (float value : {p->r, p->g, p->b, p->a}) {
-      const unsigned level = quantize(value, levels);
+    const unsigned pixel[4] = {colourLevel<srgb>(p->r, levels), colourLevel<srgb>(p->g, levels),
+                               colourLevel<srgb>(p->b, levels), quantize(p->a, levels)};
+    for (unsigned level : pixel) {
       if constexpr (wide) *next++ = uint8_t(level >> 8);
       *next++ = uint8_t(level & 0xff);
     }
@@ -32,12 +40,13 @@ void packRows(const Image& image, int y0, int y1, uint8_t* bytes) {
 
 }  // namespace
 
-void packPngSamples(const Image& image, int y0, int y1, PngDepth depth, uint8_t* rows) {
-  if (depth == PngDepth::Sixteen) {
-    packRows<true>(image, y0, y1, rows);
-  } else {
-    packRows<false>(image, y0, y1, rows);
-  }
+void packPngSamples(const Image& image, int y0, int y1, PngDepth depth, Encoding encoding,
+                    uint8_t* rows) {
+  const bool wide = depth == PngDepth::Sixteen, srgb = encoding == Encoding::Srgb;
+  if (wide && srgb) packRows<true, true>(image, y0, y1, rows);
+  if (wide && !srgb) packRows<true, false>(image, y0, y1, rows);
+  if (!wide && srgb) packRows<false, true>(image, y0, y1, rows);
+  if (!wide && !srgb) packRows<false, false>(image, y0, y1, rows);
 }
 
 }  // namespace zelkan::host

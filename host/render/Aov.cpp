@@ -15,14 +15,25 @@ Point3 bentNormal(Texmap& map, ShadeContext& sc) {
   return bent;
 }
 
-Rgba tangentSpaceNormal(const Point3& n, const Point3& normal, const TangentFrame& frame) {
+// The tangent-space normal with its tangent components scaled by strength, of unit length
+// again; one with no length left (strength 0 on a normal bent a right angle) is flat.
+Point3 strengthened(const Point3& t, float strength) {
+  if (strength == 1.0f) return t;
+  const Point3 scaled(strength * t.x, strength * t.y, t.z);
+  const float length = Length(scaled);
+  return length > 0.0f ? scaled / length : Point3(0.0f, 0.0f, 1.0f);
+}
+
+Rgba tangentSpaceNormal(const Point3& n, const Point3& normal, const TangentFrame& frame,
+                        const NormalMapStyle& style) {
   // Gram-Schmidt: u made perpendicular to the unbent normal, v completing a right-handed frame
   // on the side the surface's own v tangent lies.
   const Point3 u = Normalize(frame.tangentU - normal * DotProd(frame.tangentU, normal));
   Point3 v = CrossProd(normal, u);
   if (DotProd(v, frame.tangentV) < 0.0f) v = -v;
-  return {0.5f + 0.5f * DotProd(n, u), 0.5f + 0.5f * DotProd(n, v),
-          0.5f + 0.5f * DotProd(n, normal), 1.0f};
+  Point3 t = strengthened(Point3(DotProd(n, u), DotProd(n, v), DotProd(n, normal)), style.strength);
+  if (style.y == NormalY::Down) t.y = -t.y;
+  return {0.5f + 0.5f * t.x, 0.5f + 0.5f * t.y, 0.5f + 0.5f * t.z, 1.0f};
 }
 
 }  // namespace
@@ -42,7 +53,8 @@ std::optional<Aov> aovFromName(const std::string& name) {
 
 std::string aovName(Aov aov) { return aovNames()[size_t(aov)]; }
 
-Rgba evaluateAov(Texmap& map, ShadeContext& sc, Aov aov, const TangentFrame& frame) {
+Rgba evaluateAov(Texmap& map, ShadeContext& sc, Aov aov, const TangentFrame& frame,
+                 const NormalMapStyle& style) {
   switch (aov) {
     case Aov::Color: {
       const AColor c = map.EvalColor(sc);
@@ -60,7 +72,7 @@ Rgba evaluateAov(Texmap& map, ShadeContext& sc, Aov aov, const TangentFrame& fra
     }
     case Aov::Normal: {
       const Point3 normal = sc.Normal();
-      return tangentSpaceNormal(bentNormal(map, sc), normal, frame);
+      return tangentSpaceNormal(bentNormal(map, sc), normal, frame, style);
     }
   }
   return {};

@@ -13,7 +13,7 @@ void bakeToFiles(Scene& scene, const BakeSettings& settings, const TileRenderOpt
   std::vector<std::unique_ptr<PictureWriter>> writers;
   for (const BakeTarget& target : targets) {
     outputs.push_back(target.aov);
-    writers.push_back(std::make_unique<PictureWriter>(target.path, target.part, target.depth));
+    writers.push_back(std::make_unique<PictureWriter>(target.path, target.part, target.output));
   }
   TileRenderOptions part = options;
   part.region = targets.front().part.rect;

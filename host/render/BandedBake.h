@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/image/OutputSettings.h"
 #include "host/image/PicturePart.h"
-#include "host/image/PngFile.h"
 #include "host/render/TextureBake.h"
 #include "host/render/TileRenderer.h"
 #include "host/scene/Scene.h"
 
 namespace zelkan::host {
 
-// Where a bake goes: the file (PNG at depth or float EXR, by its extension), what of the
-// texture it holds, the whole or a part, and which output.
+// Where a bake goes: the file (its format by its extension, stored as output says) and what of
+// the texture it holds, the whole or a part.
 struct BakeTarget {
   std::filesystem::path path;
-  PngDepth depth = PngDepth::Eight;
+  OutputSettings output;
   PicturePart part;
   Aov aov = Aov::Color;
 };

@@ -27,7 +27,7 @@ class ObjectPixelShader : public PixelShader {
         continue;
       }
       evaluateOutputs(map_, context_, outputs_, view_.shading,
-                      {context_.tangentU(), context_.tangentV()}, values.data());
+                      {context_.tangentU(), context_.tangentV()}, view_.normalMap, values.data());
       for (size_t k = 0; k < count; ++k) average[k].add(values[k]);
     }
     for (size_t k = 0; k < count; ++k) out[k] = average[k].pixel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/Aov.h"
 #include "host/render/Shading.h"
 #include "host/render/SpaceFrames.h"
 #include "host/scene/PinholeCamera.h"
@@ -32,6 +33,7 @@ struct RenderView {
   int width = 1, height = 1;
   int samples = 1;  // per pixel, 1 to kMaxPixelSamples
   Shading shading = Shading::Flat;
+  NormalMapStyle normalMap;
 };
 
 }  // namespace zelkan::host

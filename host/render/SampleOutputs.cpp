@@ -24,14 +24,14 @@ void checkPassOutputs(const PassOutputs& outputs) {
 }
 
 void evaluateOutputs(Texmap& map, ShadeContext& sc, const PassOutputs& outputs, Shading shading,
-                     const TangentFrame& frame, Rgba* values) {
+                     const TangentFrame& frame, const NormalMapStyle& normalMap, Rgba* values) {
   for (size_t k = 0; k < outputs.size(); ++k) {
     if (k > 0) {
       sc.ResetCache();
       sc.SetNormal(sc.OrigNormal());
       sc.SetView(sc.OrigView());
     }
-    const Rgba value = evaluateAov(map, sc, outputs[k], frame);
+    const Rgba value = evaluateAov(map, sc, outputs[k], frame, normalMap);
     values[k] = shownLit(outputs[k], shading) ? litByKeyLight(map, sc, value) : value;
   }
 }

@@ -83,6 +83,7 @@ std::vector<Image> renderMapTreeOutputs(Texmap& map, const RenderSettings& setti
   view.height = settings.height;
   view.samples = settings.samples;
   view.shading = settings.shading;
+  view.normalMap = settings.normalMap;
   const RenderAnnouncement announcement(t);
   updateMapTree(map, t);
   return renderOnObject(map, view, outputs, options);

@@ -74,7 +74,8 @@ class BakePixelShader : public PixelShader {
 
   void at(int i, int j, const SubSample& sample, int shiftU, int shiftV, OutputValues& values) {
     context_.moveToSample(i, j, sample, shiftU, shiftV);
-    evaluateOutputs(map_, context_, outputs_, Shading::Flat, TangentFrame(), values.data());
+    evaluateOutputs(map_, context_, outputs_, Shading::Flat, TangentFrame(), settings_.normalMap,
+                    values.data());
   }
 
   Texmap& map_;

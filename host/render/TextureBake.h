@@ -13,6 +13,7 @@ struct BakeSettings {
   int width = 256, height = 256;
   bool filtering = true;
   TimeValue time = 0;
+  NormalMapStyle normalMap;
   // Blend the map with its copies shifted by one whole tile near the borders (see bakeTexture).
   bool seamless = false;
   // Samples per texel (1 to kMaxPixelSamples), spread over it as a render spreads them over a

@@ -46,6 +46,8 @@ struct RenderSettings {
   bool filtering = true;
   int samples = 4;
   Shading shading = Shading::Lit;
+  // How a normal output is written; set from the command line, not saved with the scene.
+  NormalMapStyle normalMap;
 
   // The time of frame; a frame beyond the times a scene may name (which loading refuses) is
   // held at the nearest one.

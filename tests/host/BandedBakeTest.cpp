@@ -21,8 +21,26 @@ using namespace zelkan::host;
 
 struct Output {
   const char* name;
-  PngDepth depth;
+  const char* label;
+  OutputSettings settings;
 };
+
+// Every way a bake stores its pixels: each depth, each encoding, and JPEG.
+std::vector<Output> outputs() {
+  std::vector<Output> all(6);
+  all[0] = {"t.exr", "float", {}};
+  all[1] = {"t.exr", "half", {}};
+  all[1].settings.exrDepth = ExrDepth::Half;
+  all[2] = {"t.png", "8 linear", {}};
+  all[3] = {"t.png", "16 srgb", {}};
+  all[3].settings.pngDepth = PngDepth::Sixteen;
+  all[3].settings.encoding = Encoding::Srgb;
+  all[4] = {"t.jpg", "q90 srgb", {}};
+  all[5] = {"t.jpg", "q75 linear", {}};
+  all[5].settings.jpegQuality = 75;
+  all[5].settings.encoding = Encoding::Linear;
+  return all;
+}
 
 TEST(BandedBake, EveryExampleIsTheSameFileAsTheWholeTextureWritten) {
   registerHostClasses();
@@ -40,14 +58,11 @@ TEST(BandedBake, EveryExampleIsTheSameFileAsTheWholeTextureWritten) {
       settings.time = scene.render.time();
       settings.filtering = scene.render.filtering;
       const Image whole = bakeScene(scene, settings, Aov::Color, options);
-      for (const Output& output :
-           {Output{"t.exr", PngDepth::Eight}, Output{"t.png", PngDepth::Eight},
-            Output{"t.png", PngDepth::Sixteen}}) {
-        const std::string label = path.filename().string() + " " + output.name +
-                                  (output.depth == PngDepth::Sixteen ? " 16" : "") +
-                                  (seamless ? " seamless" : "");
-        writeImage(whole, dir / ("whole-" + std::string(output.name)), output.depth);
-        const BakeTarget target{dir / output.name, output.depth,
+      for (const Output& output : outputs()) {
+        const std::string label = path.filename().string() + " " + output.name + " " +
+                                  output.label + (seamless ? " seamless" : "");
+        writeImage(whole, dir / ("whole-" + std::string(output.name)), output.settings);
+        const BakeTarget target{dir / output.name, output.settings,
                                 PicturePart::whole(settings.width, settings.height)};
         bakeToFiles(scene, settings, options, {target}, 32);
         EXPECT_TRUE(fileBytes(dir / output.name) ==

@@ -670,7 +670,8 @@ TEST(ImageFiles, OutputExtensionMustBePngOrExr) {
     writeImage(sixteenBitLevels(), dir / "out.tif", PngDepth::Eight);
     FAIL();
   } catch (const InputError& e) {
-    EXPECT_NE(std::string(e.what()).find(".png or .exr"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(".png, .exr, .jpg or .jpeg"), std::string::npos)
+        << e.what();
   }
   EXPECT_TRUE(dir.names().empty());
 }

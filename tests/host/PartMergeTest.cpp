@@ -75,6 +75,23 @@ TEST(PartMerge, EveryExampleBakedInPartsAndMergedIsTheOnePieceBake) {
   }
 }
 
+// Each depth and encoding a part may have is kept by the merge.
+TEST(PartMerge, PartsOfEveryDepthAndEncodingMergeIntoTheOnePiece) {
+  const std::filesystem::path scene = exampleScenes().front();
+  const std::string label = scene.filename().string();
+  expectMergesAreTheWhole("bake", scene, ".exr", {"--size", "64x45", "--depth", "half"},
+                          label + " exr half");
+  expectMergesAreTheWhole("bake", scene, ".png", {"--size", "64x45", "--encode", "srgb"},
+                          label + " png8 srgb");
+  expectMergesAreTheWhole("render", scene, ".png",
+                          {"--size", "64x45", "--depth", "16", "--encode", "srgb"},
+                          label + " png16 srgb");
+  expectMergesAreTheWhole("render", scene, ".exr",
+                          {"--size", "64x45", "--aov", "normal", "--normal-strength", "3",
+                           "--normal-y", "down", "--depth", "half"},
+                          label + " normal exr half");
+}
+
 TEST(PartMerge, RendersInPartsMergeIntoTheOnePieceRender) {
   for (const std::filesystem::path& scene : exampleScenes()) {
     const std::vector<std::string> options = {"--size", "64x45"};
@@ -135,6 +152,8 @@ class BadMergeParts : public testing::TestWithParam<BadMerge> {
     bake("wood.json", "wood1.exr", {"--tile", "1/3"});
     bake("noise.json", "seamless1.exr", {"--tile", "1/3", "--seamless"});
     bake("noise.json", "deep1.png", {"--tile", "1/3", "--depth", "16"});
+    bake("noise.json", "srgb1.png", {"--tile", "1/3", "--encode", "srgb"});
+    bake("noise.json", "half1.exr", {"--tile", "1/3", "--depth", "half"});
     bake("noise.json", "whole.exr", {});
     bake("noise.json", "top.exr", {"--region", "0,0,40,12"});
     std::vector<std::string> taller = {"bake",   "@/noise.json", "-o",     "@/taller1.exr",
@@ -180,10 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "@/taller1.exr: is a part of a 40x31 picture, but @/t0.exr of a 40x30 one"},
         BadMerge{"PartOfAnotherFormat",
                  {"-o", "@/o.exr", "@/t0.exr", "@/t1.png", "@/t2.exr"},
-                 "@/t1.png: is a PNG part of 8 bits, but @/t0.exr is an EXR part"},
+                 "@/t1.png: is a PNG part of 8 bits (linear), but @/t0.exr is an EXR part of "
+                 "floats"},
         BadMerge{"PartOfAnotherDepth",
                  {"-o", "@/o.png", "@/t0.png", "@/deep1.png", "@/t2.png"},
-                 "@/deep1.png: is a PNG part of 16 bits, but @/t0.png is a PNG part of 8 bits"},
+                 "@/deep1.png: is a PNG part of 16 bits (linear), but @/t0.png is a PNG part of 8 "
+                 "bits (linear)"},
+        BadMerge{"PartOfAnotherEncoding",
+                 {"-o", "@/o.png", "@/t0.png", "@/srgb1.png", "@/t2.png"},
+                 "@/srgb1.png: is a PNG part of 8 bits (srgb), but @/t0.png is a PNG part of 8 "
+                 "bits (linear)"},
+        BadMerge{"PartOfAnotherExrDepth",
+                 {"-o", "@/o.exr", "@/t0.exr", "@/half1.exr", "@/t2.exr"},
+                 "@/half1.exr: is an EXR part of halves, but @/t0.exr is an EXR part of floats"},
         BadMerge{"MissingBand",
                  {"-o", "@/o.exr", "@/t0.exr", "@/t2.exr"},
                  "no part holds columns 0 to 39 of rows 10 to 19 of the 40x30 picture"},

@@ -45,7 +45,7 @@ std::vector<unsigned char> readInRuns(const std::filesystem::path& path, int run
 TEST(PartReader, ReadsAnExrPartsFloatsInRunsOfAnyLength) {
   const ScratchDirectory dir;
   const Image image = levelImage();
-  writeImage(image, dir / "p.exr", PngDepth::Eight, kPart);
+  writeImage(image, dir / "p.exr", OutputSettings(), kPart);
   const std::unique_ptr<PartReader> reader = openPart(dir / "p.exr");
   EXPECT_EQ(reader->file().format, OutputFormat::Exr);
   EXPECT_EQ(reader->file().part.rect, kPart.rect);
@@ -74,7 +74,9 @@ TEST(PartReader, ReadsAPngPartsStoredSamples) {
   const ScratchDirectory dir;
   const Image image = levelImage();
   for (const PngDepth depth : {PngDepth::Eight, PngDepth::Sixteen}) {
-    writeImage(image, dir / "p.png", depth, kPart);
+    OutputSettings settings;
+    settings.pngDepth = depth;
+    writeImage(image, dir / "p.png", settings, kPart);
     const size_t sample = depth == PngDepth::Sixteen ? 2 : 1;
     for (const int run : {1, 7, 37}) {
       const std::vector<unsigned char> rows = readInRuns(dir / "p.png", run);

@@ -70,7 +70,7 @@ TEST(PngOutput, AStreamedBakeIsTheWholeTexturesFileAtAnyThreadCount) {
   for (int threads : {1, 2, 8}) {
     options.threads = threads;
     setImageWriteThreads(threads);
-    const BakeTarget target{dir / "bands.png", PngDepth::Eight,
+    const BakeTarget target{dir / "bands.png", OutputSettings{},
                             PicturePart::whole(settings.width, settings.height), Aov::Color};
     bakeToFiles(scene, settings, options, {target}, 32);
     EXPECT_TRUE(fileBytes(dir / "bands.png") == whole) << "bands at " << threads << " threads";

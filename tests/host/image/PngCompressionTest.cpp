@@ -137,7 +137,7 @@ std::string codedInBands(const Image& image, PngDepth depth, int bandRows) {
   FILE* out = open_memstream(&buffer, &size);
   {
     zelkan::host::PngRowEncoder encoder(out, PicturePart::whole(image.width(), image.height()),
-                                        depth);
+                                        depth, zelkan::host::Encoding::Linear, false);
     for (int top = 0; top < image.height(); top += bandRows) {
       const int rows = std::min(bandRows, image.height() - top);
       Image band(image.width(), rows);
@@ -290,7 +290,8 @@ TEST(PngImageData, RowsMissingOrTooManyAreRefused) {
   ASSERT_NE(out, nullptr);
   const Image band(9, 4);
   {
-    zelkan::host::PngRowEncoder encoder(out, PicturePart::whole(9, 10), PngDepth::Eight);
+    zelkan::host::PngRowEncoder encoder(out, PicturePart::whole(9, 10), PngDepth::Eight,
+                                        zelkan::host::Encoding::Linear, false);
     encoder.write(band);
     encoder.write(band);
     try {
