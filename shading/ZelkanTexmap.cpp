@@ -110,11 +110,6 @@ IParamBlock2* ZelkanTexmap::GetParamBlockByID(BlockID id) {
 
 // --- Sub-map slots -------------------------------------------------------------------------
 
-Texmap* ZelkanTexmap::SubMap(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(subMaps_.size()) ? subMaps_[static_cast<size_t>(slot)]
-                                                               : nullptr;
-}
-
 void ZelkanTexmap::SetSubTexmap(int i, Texmap* map) {
   if (i < 0 || i >= NumSubTexmaps()) return;
   const SlotRow& slot = tables_.slots[static_cast<size_t>(i)];
@@ -339,12 +334,6 @@ Point3 ZelkanTexmap::EvalNormalPerturb(ShadeContext& sc) {
   return Filter(n);
 }
 
-AColor ZelkanTexmap::SlotColor(ShadeContext& sc, int i) const {
-  const size_t k = static_cast<size_t>(i);
-  Texmap* map = SubMap(tables_.colors[k].slot);
-  return colors_[k].on && map ? map->EvalColor(sc) : colors_[k].color;
-}
-
 void ZelkanTexmap::SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bump) const {
   const size_t k = static_cast<size_t>(i);
   if (Texmap* map = SubMap(tables_.colors[k].slot)) {
@@ -357,15 +346,9 @@ void ZelkanTexmap::SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bu
   bump = Point3(0.0f, 0.0f, 0.0f);
 }
 
-float ZelkanTexmap::ScaleByMap(ShadeContext& sc, int i, float value) const {
-  const size_t k = static_cast<size_t>(i);
-  Texmap* map = SubMap(tables_.paramMaps[k].slot);
-  return paramMapOn_[k] && map ? value * map->EvalMono(sc) : value;
-}
-
-void ZelkanTexmap::applyDistortion(ShadeContext& sc, Point3& p) const {
+void ZelkanTexmap::distort(ShadeContext& sc, Point3& p) const {
   const DistortionRow* d = tables_.distortion;
-  if (!d || !distortionOn_) return;
+  if (!d) return;
   Texmap* map = SubMap(d->map);
   if (!map) return;
   const Point3 v = map->EvalNormalPerturb(sc);
@@ -374,6 +357,6 @@ void ZelkanTexmap::applyDistortion(ShadeContext& sc, Point3& p) const {
   p += v * (distortionStr_ * w);
 }
 
-float ZelkanTexmap::applyCurve(ShadeContext& sc, float v) const {
-  return curveOn_ && curve_ ? CurveValue(*curve_, sc.CurTime(), v) : v;
+float ZelkanTexmap::curveValue(ShadeContext& sc, float v) const {
+  return CurveValue(*curve_, sc.CurTime(), v);
 }

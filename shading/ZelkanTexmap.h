@@ -105,20 +105,41 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   std::string Text(const DisplayName& name) const;
 
   // --- Evaluation helpers (read only what Update cached) ---
-  Texmap* SubMap(int slot) const;
+  // Small and called for every sample, so they are inline.
+  Texmap* SubMap(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(subMaps_.size())
+               ? subMaps_[static_cast<size_t>(slot)]
+               : nullptr;
+  }
   // Colour slot i: its sub-map's colour when the sub-map is assigned and on, else the colour.
-  AColor SlotColor(ShadeContext& sc, int i) const;
+  AColor SlotColor(ShadeContext& sc, int i) const {
+    const CachedColor& slot = colors_[static_cast<size_t>(i)];
+    Texmap* map = slot.on ? SubMap(tables_.colors[static_cast<size_t>(i)].slot) : nullptr;
+    return map ? map->EvalColor(sc) : slot.color;
+  }
   // Colour slot i for bumps, whatever its switch: the sub-map's mono value and bump when
   // assigned, else the colour's mean and no bump.
   void SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bump) const;
+  // Per-parameter map i is assigned and on.
+  bool ParamMapOn(int i) const {
+    const size_t k = static_cast<size_t>(i);
+    return paramMapOn_[k] && SubMap(tables_.paramMaps[k].slot);
+  }
   // value times per-parameter map i's mono value when that map is assigned and on.
-  float ScaleByMap(ShadeContext& sc, int i, float value) const;
+  float ScaleByMap(ShadeContext& sc, int i, float value) const {
+    return ParamMapOn(i) ? value * SubMap(tables_.paramMaps[static_cast<size_t>(i)].slot)->EvalMono(sc)
+                         : value;
+  }
   // Some per-parameter map of the counted range is assigned and on.
   bool useParamMaps() const { return useParamMaps_; }
   // Moves p along the distortion map's bump, scaled by the strength (and the strength map).
-  void applyDistortion(ShadeContext& sc, Point3& p) const;
+  void applyDistortion(ShadeContext& sc, Point3& p) const {
+    if (distortionOn_) distort(sc, p);
+  }
   // v through the response curve when the curve is on, else v.
-  float applyCurve(ShadeContext& sc, float v) const;
+  float applyCurve(ShadeContext& sc, float v) const {
+    return curveOn_ && curve_ ? curveValue(sc, v) : v;
+  }
   AColor Filter(const AColor& c) const { return output_ ? output_->Filter(c) : c; }
   Point3 Filter(const Point3& n) const { return output_ ? output_->Filter(n) : n; }
 
@@ -129,6 +150,8 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   };
 
   int refOfKind(RefKind kind) const;
+  void distort(ShadeContext& sc, Point3& p) const;
+  float curveValue(ShadeContext& sc, float v) const;
   void renewCurve();
   void readFrame(TimeValue t, Interval& valid);
 

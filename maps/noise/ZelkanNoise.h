@@ -25,10 +25,18 @@ class ZelkanNoise : public ZelkanTexmap {
  private:
   // The noise size, scaled by "bmap1".
   float size(ShadeContext& sc) const;
+  // 1 / size: taken from the cache unless "bmap1" scales the size.
+  float inverseSize(ShadeContext& sc) const;
+  // Divides p by the size (times inverse) and takes it to the cached coordinate type.
+  void toPatternSpace(Point3& p, float inverse) const;
   // The cached settings, each scaled by its per-parameter map when any of them is on.
   NoiseLib::NoiseSettings buildNoiseSettings(ShadeContext& sc) const;
+  // The settings of this sample: the cache itself, or built into scratch.
+  const NoiseLib::NoiseSettings& sampleSettings(ShadeContext& sc,
+                                                NoiseLib::NoiseSettings& scratch) const;
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
   noisemap::NoiseCache cache_;
+  float inverseSize_ = 1.0f;
 };
