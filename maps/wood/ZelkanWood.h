@@ -38,6 +38,9 @@ class ZelkanWood : public ZelkanTexmap {
   float rings(ShadeContext& sc, Point3 p, const Point3& dPdx, const Point3& dPdy, Point3& q,
               const woodmap::WoodParams& params) const;
   bool grainOn() const;
+  // 1 / size: taken from the cache unless "bmap1" scales the size.
+  float inverseSize(const Sample& s) const;
 
   woodmap::WoodCache cache_;
+  float inverseSize_ = 1.0f / 3.0f;
 };
