@@ -127,8 +127,9 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   }
   // value times per-parameter map i's mono value when that map is assigned and on.
   float ScaleByMap(ShadeContext& sc, int i, float value) const {
-    return ParamMapOn(i) ? value * SubMap(tables_.paramMaps[static_cast<size_t>(i)].slot)->EvalMono(sc)
-                         : value;
+    return ParamMapOn(i)
+               ? value * SubMap(tables_.paramMaps[static_cast<size_t>(i)].slot)->EvalMono(sc)
+               : value;
   }
   // Some per-parameter map of the counted range is assigned and on.
   bool useParamMaps() const { return useParamMaps_; }

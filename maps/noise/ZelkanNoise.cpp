@@ -1,5 +1,6 @@
 #include "maps/noise/ZelkanNoise.h"
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -63,10 +64,10 @@ NoiseSettings ZelkanNoise::buildNoiseSettings(ShadeContext& sc) const {
                             [&](int paramMap, float v) { return ScaleByMap(sc, paramMap, v); });
 }
 
-const NoiseSettings& ZelkanNoise::sampleSettings(ShadeContext& sc, NoiseSettings& scratch) const {
+const NoiseSettings& ZelkanNoise::sampleSettings(ShadeContext& sc,
+                                                 std::optional<NoiseSettings>& scratch) const {
   if (!useParamMaps()) return cache_;
-  scratch = buildNoiseSettings(sc);
-  return scratch;
+  return scratch.emplace(buildNoiseSettings(sc));
 }
 
 float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings& settings) const {
@@ -83,7 +84,7 @@ bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
   applyDistortion(sc, p);
   const float inverse = inverseSize(sc);
   toPatternSpace(p, inverse);
-  NoiseSettings scratch;
+  std::optional<NoiseSettings> scratch;
   const NoiseSettings& settings = sampleSettings(sc, scratch);
   float g;
   if (filter) {
@@ -103,7 +104,7 @@ bool ZelkanNoise::ShadeBump(ShadeContext& sc, Point3& n) {
   if (!Mapping().GetBump(sc, p, dPdx, dPdy, basis)) return false;
   applyDistortion(sc, p);
   toPatternSpace(p, inverseSize(sc));
-  NoiseSettings scratch;
+  std::optional<NoiseSettings> scratch;
   const NoiseSettings& settings = sampleSettings(sc, scratch);
   const float e = value(sc, p, settings);
   Point3 d;

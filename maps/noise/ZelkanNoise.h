@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "maps/noise/NoiseTables.h"
 #include "noise/NoiseSettings.h"
 #include "shading/ZelkanTexmap.h"
@@ -32,8 +34,8 @@ class ZelkanNoise : public ZelkanTexmap {
   // The cached settings, each scaled by its per-parameter map when any of them is on.
   NoiseLib::NoiseSettings buildNoiseSettings(ShadeContext& sc) const;
   // The settings of this sample: the cache itself, or built into scratch.
-  const NoiseLib::NoiseSettings& sampleSettings(ShadeContext& sc,
-                                                NoiseLib::NoiseSettings& scratch) const;
+  const NoiseLib::NoiseSettings& sampleSettings(
+      ShadeContext& sc, std::optional<NoiseLib::NoiseSettings>& scratch) const;
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 

@@ -17,8 +17,8 @@ ParamSetting coord(ParamID id, ParamValue value) { return {kCoordBlock, id, std:
 std::vector<SampleCase> MappingVariants() {
   return {
       {"uv2d-mirror-tile",
-       {coord(xyz_map, kMapChannel2D), coord(xyz_tile_x, kTileMirror),
-        coord(xyz_tile_y, kTileTile), coord(xyz_angle_z, 30.0f)}},
+       {coord(xyz_map, kMapChannel2D), coord(xyz_tile_x, kTileMirror), coord(xyz_tile_y, kTileTile),
+        coord(xyz_angle_z, 30.0f)}},
       // "None" rejects the points outside the unit square on x or on y.
       {"realworld-none-stretch",
        {coord(xyz_map, kMapChannelRealWorld), coord(xyz_tile_x, kTileNone),

@@ -85,15 +85,15 @@ std::vector<SampleCase> NoiseSampleCases() {
        {param(p_map1, SubMap{kWoodRow.className}), param(p_map2, SubMap{kGradientRow.className})}});
   AddMappingVariants(cases, "mapping-", {param(p_size, 0.7f)});
   // The size map alone (the settings stay the cached ones), then with settings maps as well.
-  cases.push_back({"size-map",
-                   {paramMap(0, SubMap{kGradientRow.className}), param(p_size, 2.0f)}});
-  cases.push_back({"settings-maps",
-                   {param(p_noiseFunction, kSimplex4D), param(p_phase, 0.6f),
-                    paramMap(0, SubMap{kWoodRow.className}), paramMap(2, SubMap{kNoiseRow.className}),
-                    paramMap(3, SubMap{kGradientRow.className}), param(p_size, 1.5f)}});
-  cases.push_back({"settings-map-off",
-                   {paramMap(3, SubMap{kGradientRow.className}),
-                    {kParamMapBlock, ParamMapEnabledID(3), 0}}});
+  cases.push_back({"size-map", {paramMap(0, SubMap{kGradientRow.className}), param(p_size, 2.0f)}});
+  cases.push_back(
+      {"settings-maps",
+       {param(p_noiseFunction, kSimplex4D), param(p_phase, 0.6f),
+        paramMap(0, SubMap{kWoodRow.className}), paramMap(2, SubMap{kNoiseRow.className}),
+        paramMap(3, SubMap{kGradientRow.className}), param(p_size, 1.5f)}});
+  cases.push_back(
+      {"settings-map-off",
+       {paramMap(3, SubMap{kGradientRow.className}), {kParamMapBlock, ParamMapEnabledID(3), 0}}});
   cases.push_back({"curve-on", {{kCurveBlockID, curve_enable, 1}, param(p_size, 0.8f)}});
   return cases;
 }
