@@ -316,14 +316,7 @@ uintptr_t ZelkanTexmap::GetActiveTexHandle(TimeValue t, TexHandleMaker& maker) {
 // --- Evaluation ----------------------------------------------------------------------------
 
 AColor ZelkanTexmap::EvalColor(ShadeContext& sc) {
-  if (!sc.doMaps) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
-  AColor c;
-  if (sc.GetCache(this, c)) return c;
-  if (gbufID != 0) sc.SetGBufferID(gbufID);
-  if (!Shade(sc, c)) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
-  c = Filter(c);
-  sc.PutCache(this, c);
-  return c;
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return Shade(s, c); });
 }
 
 Point3 ZelkanTexmap::EvalNormalPerturb(ShadeContext& sc) {
@@ -332,6 +325,12 @@ Point3 ZelkanTexmap::EvalNormalPerturb(ShadeContext& sc) {
   Point3 n;
   if (!ShadeBump(sc, n)) return Point3(0.0f, 0.0f, 0.0f);
   return Filter(n);
+}
+
+AColor ZelkanTexmap::mixWithMaps(ShadeContext& sc, int a, int b, float t) const {
+  const AColor ca = SlotColor(sc, a);
+  const AColor cb = SlotColor(sc, b);
+  return ca * (1.0f - t) + cb * t;
 }
 
 void ZelkanTexmap::SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bump) const {

@@ -75,7 +75,7 @@ float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings&
 }
 
 // The derivatives are taken only when the map filters; the point is the same either way.
-bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
+[[gnu::always_inline]] inline bool ZelkanNoise::shadeColor(ShadeContext& sc, AColor& c) const {
   const bool filter = sc.filterMaps;
   Point3 p, dPdx, dPdy;
   if (!(filter ? Mapping().GetPoint(sc, p, dPdx, dPdy) : Mapping().GetFoldedPoint(sc, p))) {
@@ -93,11 +93,15 @@ bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
     g = NoiseLib::boundedNoise(p, settings);
   }
   g = applyCurve(sc, g);
-  const AColor c1 = SlotColor(sc, 0);
-  const AColor c2 = SlotColor(sc, 1);
-  c = c1 * (1.0f - g) + c2 * g;
+  c = MixSlots(sc, 0, 1, g);
   return true;
 }
+
+AColor ZelkanNoise::EvalColor(ShadeContext& sc) {
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return shadeColor(s, c); });
+}
+
+bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) { return shadeColor(sc, c); }
 
 bool ZelkanNoise::ShadeBump(ShadeContext& sc, Point3& n) {
   Point3 p, dPdx, dPdy, basis[3];

@@ -16,6 +16,9 @@ class ZelkanNoise : public ZelkanTexmap {
  public:
   ZelkanNoise();
 
+  // The frame's evaluation with this map's Shade inlined.
+  AColor EvalColor(ShadeContext& sc) override;
+
   void EnableControls() override;
 
  protected:
@@ -36,6 +39,8 @@ class ZelkanNoise : public ZelkanTexmap {
   // The settings of this sample: the cache itself, or built into scratch.
   const NoiseLib::NoiseSettings& sampleSettings(
       ShadeContext& sc, std::optional<NoiseLib::NoiseSettings>& scratch) const;
+  // Shade's work, inlined into EvalColor.
+  bool shadeColor(ShadeContext& sc, AColor& c) const;
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
