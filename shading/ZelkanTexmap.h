@@ -131,7 +131,7 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
     return map ? map->EvalColor(sc) : colors_[static_cast<size_t>(i)].color;
   }
   // Colour slot a times 1 - t plus colour slot b times t, slot a evaluated first.
-  AColor MixSlots(ShadeContext& sc, int a, int b, float t) const {
+  [[gnu::always_inline]] AColor MixSlots(ShadeContext& sc, int a, int b, float t) const {
     if (SlotMap(a) || SlotMap(b)) return mixWithMaps(sc, a, b, t);
     return colors_[static_cast<size_t>(a)].color * (1.0f - t) +
            colors_[static_cast<size_t>(b)].color * t;

@@ -48,11 +48,11 @@ ParamMap2UserDlgProc* ZelkanNoise::NewMainDlgProc() { return new ZelkanNoiseDlgP
 
 float ZelkanNoise::size(ShadeContext& sc) const { return ScaleByMap(sc, 0, cache_.size); }
 
-float ZelkanNoise::inverseSize(ShadeContext& sc) const {
+[[gnu::always_inline]] inline float ZelkanNoise::inverseSize(ShadeContext& sc) const {
   return ParamMapOn(0) ? 1.0f / size(sc) : inverseSize_;
 }
 
-void ZelkanNoise::toPatternSpace(Point3& p, float inverse) const {
+[[gnu::always_inline]] inline void ZelkanNoise::toPatternSpace(Point3& p, float inverse) const {
   p *= inverse;
   if (cache_.uvwType != kUVWNormal) p = applyUVWType(p, cache_.uvwType);
 }

@@ -123,7 +123,7 @@ bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
 
 AColor ZelkanTile::EvalColor(ShadeContext& sc) {
   if (!sc.doMaps) return AColor(0.0f, 0.0f, 0.0f, 1.0f);
-  return ZelkanTexmap::EvalColor(sc);
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return ZelkanTile::Shade(s, c); });
 }
 
 bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis[3], float e,

@@ -100,6 +100,10 @@ bool ZelkanWood::Shade(ShadeContext& sc, AColor& c) {
   return true;
 }
 
+AColor ZelkanWood::EvalColor(ShadeContext& sc) {
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return ZelkanWood::Shade(s, c); });
+}
+
 bool ZelkanWood::ShadeBump(ShadeContext& sc, Point3& n) {
   const Sample s = buildWoodParams(sc);
   Point3 p, dPdx, dPdy, basis[3];

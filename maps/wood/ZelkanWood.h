@@ -14,6 +14,8 @@ class ZelkanWood : public ZelkanTexmap {
  public:
   ZelkanWood();
 
+  // The frame's evaluation with this map's Shade called directly.
+  AColor EvalColor(ShadeContext& sc) override;
   // Nothing happens before the main and the curve block exist.
   void Update(TimeValue t, Interval& valid) override;
   void EnableControls() override;
