@@ -89,7 +89,8 @@ Point3 ZelkanXYZ::channelPoint(ShadeContext& sc, const Matrix3& m) const {
   return s_.mapType == kMapChannel2D ? (uvw - kUVCentre) * m + kUVCentre : uvw * m;
 }
 
-bool ZelkanXYZ::mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p, bool foldRealWorld) const {
+[[gnu::always_inline]] inline bool ZelkanXYZ::mapPoint(ShadeContext& sc, const Matrix3& m,
+                                                       Point3& p, bool foldRealWorld) const {
   switch (s_.mapType) {
     case kMapChannel2D:
       p = channelPoint(sc, m);
