@@ -1,7 +1,11 @@
 // Nanoseconds per EvalColor of each map, one thread, at pseudo-random texture points, on the
 // plain path (filtering off) and the filtered path (one-pixel derivatives of a 1024 x 1024 bake).
+// "Reference/gradientNoise3D" is the bare 3D gradient noise at the points the default noise map
+// evaluates (the bake's point over the map's size), so the map's cost reads as a ratio of it.
 //
 //   maps_bench --benchmark_filter=Wood
+//   maps_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//              --benchmark_report_aggregates_only=true
 //
 // Each case is a map tree written as a scene, so the table below reads like the example scenes.
 
@@ -15,12 +19,17 @@
 #include "host/render/BakeShadeContext.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneFile.h"
+#include "noise/NoiseLib.h"
 #include "sdk/Texmap.h"
 
 namespace {
 
 constexpr int kSide = 1024;
-constexpr int kPoints = 4096;
+// As many pixels as the bake has, in random order: a run meets each about once, so no branch
+// predictor learns the sequence.
+constexpr uint32_t kPoints = uint32_t(1) << 20;
+// The size of the noise cases, which the reference case divides by.
+constexpr float kNoiseSize = 0.1f;
 
 struct MapCase {
   const char* name;
@@ -36,6 +45,7 @@ const MapCase kCases[] = {
     {"Wood/Radial", R"({"class": "ZelkanWood", "blocks": {"params": {"size": 0.2}}})"},
     {"Wood/Perlin",
      R"({"class": "ZelkanWood", "blocks": {"params": {"size": 0.2, "woodType": 1}}})"},
+    {"Tile/Default", R"({"class": "ZelkanTile"})"},
     {"Distortion/NoiseByNoise", R"({"class": "ZelkanMapping", "blocks": {"params": {
         "useDistortion": true, "distortionStr": 0.01,
         "map3": {"class": "ZelkanNoise", "blocks": {"Mapping": {"xyz_map": 0},
@@ -44,7 +54,8 @@ const MapCase kCases[] = {
     {"Gradient/Default", R"({"class": "ZelkanGradient"})"},
 };
 
-// Pixels of the bake in a fixed pseudo-random order, so neighbouring samples share no cache.
+// Pixels of the bake in a fixed pseudo-random order (a full-period generator modulo 2^20, so
+// every pixel comes once per period), so neighbouring samples share no cache or branch history.
 std::vector<int> randomPixels() {
   std::vector<int> pixels(kPoints);
   uint32_t state = 12345;
@@ -55,20 +66,41 @@ std::vector<int> randomPixels() {
   return pixels;
 }
 
+const std::vector<int>& pixels() {
+  static const std::vector<int> shared = randomPixels();
+  return shared;
+}
+
 void evalColor(benchmark::State& state, const std::string& sceneText, bool filtering) {
   zelkan::host::Scene scene = zelkan::host::parseScene(sceneText, "maps_bench");
   Texmap* map = scene.map();
   Interval valid = FOREVER;
   map->Update(0, valid);
   zelkan::host::BakeShadeContext sc(kSide, kSide, filtering, 0);
-  const std::vector<int> pixels = randomPixels();
-  size_t next = 0;
+  const std::vector<int>& order = pixels();
+  uint32_t next = 0;
   for (auto _ : state) {
-    const int p = pixels[next];
-    next = (next + 1) % pixels.size();
+    const int p = order[next];
+    next = (next + 1) & (kPoints - 1);
     sc.moveToPixel(p % kSide, p / kSide);
     AColor c = map->EvalColor(sc);
     benchmark::DoNotOptimize(c);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The noise the default noise map computes, at the same points and with the same pixel walk.
+void gradientNoise(benchmark::State& state) {
+  zelkan::host::BakeShadeContext sc(kSide, kSide, false, 0);
+  const std::vector<int>& order = pixels();
+  const float inverse = 1.0f / kNoiseSize;
+  uint32_t next = 0;
+  for (auto _ : state) {
+    const int p = order[next];
+    next = (next + 1) & (kPoints - 1);
+    sc.moveToPixel(p % kSide, p / kSide);
+    const Point3 q = sc.P() * inverse;
+    benchmark::DoNotOptimize(NoiseLib::gradientNoise3D(q.x, q.y, q.z));
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -78,6 +110,7 @@ void evalColor(benchmark::State& state, const std::string& sceneText, bool filte
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zelkan::host::registerHostClasses();
+  benchmark::RegisterBenchmark("Reference/gradientNoise3D", gradientNoise);
   for (const MapCase& c : kCases) {
     const std::string scene = std::string(R"({"map": )") + c.map + "}";
     for (bool filtering : {false, true}) {

@@ -110,11 +110,6 @@ IParamBlock2* ZelkanTexmap::GetParamBlockByID(BlockID id) {
 
 // --- Sub-map slots -------------------------------------------------------------------------
 
-Texmap* ZelkanTexmap::SubMap(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(subMaps_.size()) ? subMaps_[static_cast<size_t>(slot)]
-                                                               : nullptr;
-}
-
 void ZelkanTexmap::SetSubTexmap(int i, Texmap* map) {
   if (i < 0 || i >= NumSubTexmaps()) return;
   const SlotRow& slot = tables_.slots[static_cast<size_t>(i)];
@@ -321,14 +316,7 @@ uintptr_t ZelkanTexmap::GetActiveTexHandle(TimeValue t, TexHandleMaker& maker) {
 // --- Evaluation ----------------------------------------------------------------------------
 
 AColor ZelkanTexmap::EvalColor(ShadeContext& sc) {
-  if (!sc.doMaps) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
-  AColor c;
-  if (sc.GetCache(this, c)) return c;
-  if (gbufID != 0) sc.SetGBufferID(gbufID);
-  if (!Shade(sc, c)) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
-  c = Filter(c);
-  sc.PutCache(this, c);
-  return c;
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return Shade(s, c); });
 }
 
 Point3 ZelkanTexmap::EvalNormalPerturb(ShadeContext& sc) {
@@ -339,10 +327,10 @@ Point3 ZelkanTexmap::EvalNormalPerturb(ShadeContext& sc) {
   return Filter(n);
 }
 
-AColor ZelkanTexmap::SlotColor(ShadeContext& sc, int i) const {
-  const size_t k = static_cast<size_t>(i);
-  Texmap* map = SubMap(tables_.colors[k].slot);
-  return colors_[k].on && map ? map->EvalColor(sc) : colors_[k].color;
+AColor ZelkanTexmap::mixWithMaps(ShadeContext& sc, int a, int b, float t) const {
+  const AColor ca = SlotColor(sc, a);
+  const AColor cb = SlotColor(sc, b);
+  return ca * (1.0f - t) + cb * t;
 }
 
 void ZelkanTexmap::SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bump) const {
@@ -357,15 +345,9 @@ void ZelkanTexmap::SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bu
   bump = Point3(0.0f, 0.0f, 0.0f);
 }
 
-float ZelkanTexmap::ScaleByMap(ShadeContext& sc, int i, float value) const {
-  const size_t k = static_cast<size_t>(i);
-  Texmap* map = SubMap(tables_.paramMaps[k].slot);
-  return paramMapOn_[k] && map ? value * map->EvalMono(sc) : value;
-}
-
-void ZelkanTexmap::applyDistortion(ShadeContext& sc, Point3& p) const {
+void ZelkanTexmap::distort(ShadeContext& sc, Point3& p) const {
   const DistortionRow* d = tables_.distortion;
-  if (!d || !distortionOn_) return;
+  if (!d) return;
   Texmap* map = SubMap(d->map);
   if (!map) return;
   const Point3 v = map->EvalNormalPerturb(sc);
@@ -374,6 +356,6 @@ void ZelkanTexmap::applyDistortion(ShadeContext& sc, Point3& p) const {
   p += v * (distortionStr_ * w);
 }
 
-float ZelkanTexmap::applyCurve(ShadeContext& sc, float v) const {
-  return curveOn_ && curve_ ? CurveValue(*curve_, sc.CurTime(), v) : v;
+float ZelkanTexmap::curveValue(ShadeContext& sc, float v) const {
+  return CurveValue(*curve_, sc.CurTime(), v);
 }

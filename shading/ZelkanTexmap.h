@@ -92,6 +92,20 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   virtual void ResetParams(TimeValue /*t*/) {}
   // The pattern's colour and bump before the output filter; false gives the neutral result.
   virtual bool Shade(ShadeContext& sc, AColor& c) = 0;
+  // The evaluation frame of EvalColor around shade(sc, c). A map that overrides EvalColor to
+  // pass its own Shade by name lets the compiler inline the pattern into the frame, so the
+  // colour stays in registers.
+  template <class ShadeFn>
+  AColor EvalFrame(ShadeContext& sc, ShadeFn shade) {
+    if (!sc.doMaps) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
+    AColor c;
+    if (sc.GetCache(this, c)) return c;
+    if (gbufID != 0) sc.SetGBufferID(gbufID);
+    if (!shade(sc, c)) return AColor(0.0f, 0.0f, 0.0f, 0.0f);
+    c = Filter(c);
+    sc.PutCache(this, c);
+    return c;
+  }
   virtual bool ShadeBump(ShadeContext& sc, Point3& n) = 0;
   // The user dialog procedure of the main rollout, or null.
   virtual ParamMap2UserDlgProc* NewMainDlgProc() { return nullptr; }
@@ -105,20 +119,52 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   std::string Text(const DisplayName& name) const;
 
   // --- Evaluation helpers (read only what Update cached) ---
-  Texmap* SubMap(int slot) const;
+  // Small and called for every sample, so they are inline.
+  Texmap* SubMap(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(subMaps_.size())
+               ? subMaps_[static_cast<size_t>(slot)]
+               : nullptr;
+  }
   // Colour slot i: its sub-map's colour when the sub-map is assigned and on, else the colour.
-  AColor SlotColor(ShadeContext& sc, int i) const;
+  AColor SlotColor(ShadeContext& sc, int i) const {
+    Texmap* map = SlotMap(i);
+    return map ? map->EvalColor(sc) : colors_[static_cast<size_t>(i)].color;
+  }
+  // Colour slot a times 1 - t plus colour slot b times t, slot a evaluated first.
+  [[gnu::always_inline]] AColor MixSlots(ShadeContext& sc, int a, int b, float t) const {
+    if (SlotMap(a) || SlotMap(b)) return mixWithMaps(sc, a, b, t);
+    return colors_[static_cast<size_t>(a)].color * (1.0f - t) +
+           colors_[static_cast<size_t>(b)].color * t;
+  }
+  // The sub-map of colour slot i when it is assigned and on, else null.
+  Texmap* SlotMap(int i) const {
+    return colors_[static_cast<size_t>(i)].on ? SubMap(tables_.colors[static_cast<size_t>(i)].slot)
+                                              : nullptr;
+  }
   // Colour slot i for bumps, whatever its switch: the sub-map's mono value and bump when
   // assigned, else the colour's mean and no bump.
   void SlotMonoBump(ShadeContext& sc, int i, float& mono, Point3& bump) const;
+  // Per-parameter map i is assigned and on.
+  bool ParamMapOn(int i) const {
+    const size_t k = static_cast<size_t>(i);
+    return paramMapOn_[k] && SubMap(tables_.paramMaps[k].slot);
+  }
   // value times per-parameter map i's mono value when that map is assigned and on.
-  float ScaleByMap(ShadeContext& sc, int i, float value) const;
+  float ScaleByMap(ShadeContext& sc, int i, float value) const {
+    return ParamMapOn(i)
+               ? value * SubMap(tables_.paramMaps[static_cast<size_t>(i)].slot)->EvalMono(sc)
+               : value;
+  }
   // Some per-parameter map of the counted range is assigned and on.
   bool useParamMaps() const { return useParamMaps_; }
   // Moves p along the distortion map's bump, scaled by the strength (and the strength map).
-  void applyDistortion(ShadeContext& sc, Point3& p) const;
+  void applyDistortion(ShadeContext& sc, Point3& p) const {
+    if (distortionOn_) distort(sc, p);
+  }
   // v through the response curve when the curve is on, else v.
-  float applyCurve(ShadeContext& sc, float v) const;
+  float applyCurve(ShadeContext& sc, float v) const {
+    return curveOn_ && curve_ ? curveValue(sc, v) : v;
+  }
   AColor Filter(const AColor& c) const { return output_ ? output_->Filter(c) : c; }
   Point3 Filter(const Point3& n) const { return output_ ? output_->Filter(n) : n; }
 
@@ -129,6 +175,9 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
   };
 
   int refOfKind(RefKind kind) const;
+  void distort(ShadeContext& sc, Point3& p) const;
+  AColor mixWithMaps(ShadeContext& sc, int a, int b, float t) const;
+  float curveValue(ShadeContext& sc, float v) const;
   void renewCurve();
   void readFrame(TimeValue t, Interval& valid);
 

@@ -76,10 +76,6 @@ Matrix3 ZelkanXYZ::RandomMatrix(ShadeContext& sc, Matrix3* inverse) const {
   return VariedMatrix(s_, inverse);
 }
 
-Matrix3 ZelkanXYZ::pointMatrix(ShadeContext& sc) const {
-  return frame_.varianceOn ? RandomMatrix(sc, nullptr) : frame_.matrix;
-}
-
 // Folds x, y and z in this order and stops at the first axis a "None" mode rejects.
 bool ZelkanXYZ::tile(Point3& p) const {
   for (int axis = 0; axis < 3; ++axis) {
@@ -93,15 +89,16 @@ Point3 ZelkanXYZ::channelPoint(ShadeContext& sc, const Matrix3& m) const {
   return s_.mapType == kMapChannel2D ? (uvw - kUVCentre) * m + kUVCentre : uvw * m;
 }
 
-bool ZelkanXYZ::mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p) const {
+[[gnu::always_inline]] inline bool ZelkanXYZ::mapPoint(ShadeContext& sc, const Matrix3& m,
+                                                       Point3& p, bool foldRealWorld) const {
   switch (s_.mapType) {
     case kMapChannel2D:
       p = channelPoint(sc, m);
       return tile(p);
     case kMapChannelRealWorld:
-      // Without derivatives the real-world channel is not folded.
+      // The plain point query leaves the real-world channel unfolded.
       p = channelPoint(sc, m);
-      return true;
+      return !foldRealWorld || tile(p);
     case kMapObjectXYZ:
       p = sc.PointTo(sc.P(), REF_OBJECT) * m;
       return true;
@@ -161,11 +158,15 @@ bool ZelkanXYZ::mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p, Point3& 
 }
 
 bool ZelkanXYZ::GetPoint(ShadeContext& sc, Point3& p) const {
-  return mapPoint(sc, pointMatrix(sc), p);
+  return withPointMatrix(sc, [&](const Matrix3& m) { return mapPoint(sc, m, p, false); });
 }
 
 bool ZelkanXYZ::GetPoint(ShadeContext& sc, Point3& p, Point3& dPdx, Point3& dPdy) const {
-  return mapPoint(sc, pointMatrix(sc), p, dPdx, dPdy);
+  return withPointMatrix(sc, [&](const Matrix3& m) { return mapPoint(sc, m, p, dPdx, dPdy); });
+}
+
+bool ZelkanXYZ::GetFoldedPoint(ShadeContext& sc, Point3& p) const {
+  return withPointMatrix(sc, [&](const Matrix3& m) { return mapPoint(sc, m, p, true); });
 }
 
 namespace {
@@ -194,18 +195,19 @@ bool ZelkanXYZ::bump(ShadeContext& sc, Point3 basis[3], PointQuery query) const 
     channelBasis(sc, s_.channel, inverse, basis);
     return true;
   }
-  const Matrix3 m = pointMatrix(sc);
-  if (!query(m)) return false;
-  if (frame_.varianceOn) {
-    BasisFromMatrix(m, s_.mapType, uvBasis, basis);
-  } else {
-    for (int k = 0; k < 3; ++k) basis[k] = frame_.basis[k];
-  }
-  return true;
+  return withPointMatrix(sc, [&](const Matrix3& m) {
+    if (!query(m)) return false;
+    if (frame_.varianceOn) {
+      BasisFromMatrix(m, s_.mapType, uvBasis, basis);
+    } else {
+      for (int k = 0; k < 3; ++k) basis[k] = frame_.basis[k];
+    }
+    return true;
+  });
 }
 
 bool ZelkanXYZ::GetBump(ShadeContext& sc, Point3& p, Point3 basis[3]) const {
-  return bump(sc, basis, [&](const Matrix3& m) { return mapPoint(sc, m, p); });
+  return bump(sc, basis, [&](const Matrix3& m) { return mapPoint(sc, m, p, false); });
 }
 
 bool ZelkanXYZ::GetBump(ShadeContext& sc, Point3& p, Point3& dPdx, Point3& dPdy,

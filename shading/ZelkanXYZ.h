@@ -36,6 +36,10 @@ class ZelkanXYZ {
   // mode rejects the point; p then holds the partly folded point.
   bool GetPoint(ShadeContext& sc, Point3& p) const;
   bool GetPoint(ShadeContext& sc, Point3& p, Point3& dPdx, Point3& dPdy) const;
+  // The point (and the answer) of the query with derivatives, without computing them: unlike
+  // GetPoint(sc, p) it folds the real-world map channel by the tile modes as well. For a map
+  // that takes the derivatives only when it filters.
+  bool GetFoldedPoint(ShadeContext& sc, Point3& p) const;
   // The mapped point and the three bump basis vectors.
   bool GetBump(ShadeContext& sc, Point3& p, Point3 basis[3]) const;
   bool GetBump(ShadeContext& sc, Point3& p, Point3& dPdx, Point3& dPdy, Point3 basis[3]) const;
@@ -56,8 +60,8 @@ class ZelkanXYZ {
   const XYZFrame& Frame() const { return frame_; }
 
  private:
-  // The point queries with matrix m.
-  bool mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p) const;
+  // The point queries with matrix m; foldRealWorld folds the real-world map channel too.
+  bool mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p, bool foldRealWorld) const;
   bool mapPoint(ShadeContext& sc, const Matrix3& m, Point3& p, Point3& dPdx, Point3& dPdy) const;
   // The map channel's coordinates through m, about the UV centre for the 2D type.
   Point3 channelPoint(ShadeContext& sc, const Matrix3& m) const;
@@ -65,8 +69,11 @@ class ZelkanXYZ {
   // The bump query around a point query run with the matrix it is given.
   template <class PointQuery>
   bool bump(ShadeContext& sc, Point3 basis[3], PointQuery query) const;
-  // The matrix of this point: varied when variance is on, else the fixed one.
-  Matrix3 pointMatrix(ShadeContext& sc) const;
+  // query(m) with the matrix of this point: varied when variance is on, else the fixed one.
+  template <class Query>
+  bool withPointMatrix(ShadeContext& sc, Query query) const {
+    return frame_.varianceOn ? query(RandomMatrix(sc, nullptr)) : query(frame_.matrix);
+  }
 
   XYZSettings s_;
   XYZFrame frame_;

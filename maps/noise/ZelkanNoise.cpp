@@ -1,5 +1,6 @@
 #include "maps/noise/ZelkanNoise.h"
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -34,6 +35,7 @@ void ZelkanNoise::ReadParams(TimeValue t, Interval& valid) {
   if (cache_.thresholdHigh < cache_.thresholdLow) {
     std::swap(cache_.thresholdLow, cache_.thresholdHigh);
   }
+  inverseSize_ = 1.0f / cache_.size;
 }
 
 void ZelkanNoise::EnableControls() {
@@ -46,6 +48,15 @@ ParamMap2UserDlgProc* ZelkanNoise::NewMainDlgProc() { return new ZelkanNoiseDlgP
 
 float ZelkanNoise::size(ShadeContext& sc) const { return ScaleByMap(sc, 0, cache_.size); }
 
+[[gnu::always_inline]] inline float ZelkanNoise::inverseSize(ShadeContext& sc) const {
+  return ParamMapOn(0) ? 1.0f / size(sc) : inverseSize_;
+}
+
+[[gnu::always_inline]] inline void ZelkanNoise::toPatternSpace(Point3& p, float inverse) const {
+  p *= inverse;
+  if (cache_.uvwType != kUVWNormal) p = applyUVWType(p, cache_.uvwType);
+}
+
 NoiseSettings ZelkanNoise::buildNoiseSettings(ShadeContext& sc) const {
   const NoiseSettings& settings = cache_;
   if (!useParamMaps()) return settings;
@@ -53,34 +64,52 @@ NoiseSettings ZelkanNoise::buildNoiseSettings(ShadeContext& sc) const {
                             [&](int paramMap, float v) { return ScaleByMap(sc, paramMap, v); });
 }
 
+const NoiseSettings& ZelkanNoise::sampleSettings(ShadeContext& sc,
+                                                 std::optional<NoiseSettings>& scratch) const {
+  if (!useParamMaps()) return cache_;
+  return scratch.emplace(buildNoiseSettings(sc));
+}
+
 float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings& settings) const {
   return applyCurve(sc, NoiseLib::boundedNoise(p, settings));
 }
 
-bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) {
+// The derivatives are taken only when the map filters; the point is the same either way.
+[[gnu::always_inline]] inline bool ZelkanNoise::shadeColor(ShadeContext& sc, AColor& c) const {
+  const bool filter = sc.filterMaps;
   Point3 p, dPdx, dPdy;
-  if (!Mapping().GetPoint(sc, p, dPdx, dPdy)) return false;
+  if (!(filter ? Mapping().GetPoint(sc, p, dPdx, dPdy) : Mapping().GetFoldedPoint(sc, p))) {
+    return false;
+  }
   applyDistortion(sc, p);
-  const float inverse = 1.0f / size(sc);
-  p = applyUVWType(p * inverse, cache_.uvwType);
-  dPdx = dPdx * inverse;
-  dPdy = dPdy * inverse;
-  const NoiseSettings settings = buildNoiseSettings(sc);
-  float g = sc.filterMaps ? NoiseLib::boundedNoiseFiltered(p, dPdx, dPdy, settings)
-                          : NoiseLib::boundedNoise(p, settings);
+  const float inverse = inverseSize(sc);
+  toPatternSpace(p, inverse);
+  std::optional<NoiseSettings> scratch;
+  const NoiseSettings& settings = sampleSettings(sc, scratch);
+  float g;
+  if (filter) {
+    g = NoiseLib::boundedNoiseFiltered(p, dPdx * inverse, dPdy * inverse, settings);
+  } else {
+    g = NoiseLib::boundedNoise(p, settings);
+  }
   g = applyCurve(sc, g);
-  const AColor c1 = SlotColor(sc, 0);
-  const AColor c2 = SlotColor(sc, 1);
-  c = c1 * (1.0f - g) + c2 * g;
+  c = MixSlots(sc, 0, 1, g);
   return true;
 }
+
+AColor ZelkanNoise::EvalColor(ShadeContext& sc) {
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return shadeColor(s, c); });
+}
+
+bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) { return shadeColor(sc, c); }
 
 bool ZelkanNoise::ShadeBump(ShadeContext& sc, Point3& n) {
   Point3 p, dPdx, dPdy, basis[3];
   if (!Mapping().GetBump(sc, p, dPdx, dPdy, basis)) return false;
   applyDistortion(sc, p);
-  p = applyUVWType(p * (1.0f / size(sc)), cache_.uvwType);
-  const NoiseSettings settings = buildNoiseSettings(sc);
+  toPatternSpace(p, inverseSize(sc));
+  std::optional<NoiseSettings> scratch;
+  const NoiseSettings& settings = sampleSettings(sc, scratch);
   const float e = value(sc, p, settings);
   Point3 d;
   for (int i = 0; i < 3; ++i) {

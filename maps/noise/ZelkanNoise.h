@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "maps/noise/NoiseTables.h"
 #include "noise/NoiseSettings.h"
 #include "shading/ZelkanTexmap.h"
@@ -14,6 +16,9 @@ class ZelkanNoise : public ZelkanTexmap {
  public:
   ZelkanNoise();
 
+  // The frame's evaluation with this map's Shade inlined.
+  AColor EvalColor(ShadeContext& sc) override;
+
   void EnableControls() override;
 
  protected:
@@ -25,10 +30,20 @@ class ZelkanNoise : public ZelkanTexmap {
  private:
   // The noise size, scaled by "bmap1".
   float size(ShadeContext& sc) const;
+  // 1 / size: taken from the cache unless "bmap1" scales the size.
+  float inverseSize(ShadeContext& sc) const;
+  // Divides p by the size (times inverse) and takes it to the cached coordinate type.
+  void toPatternSpace(Point3& p, float inverse) const;
   // The cached settings, each scaled by its per-parameter map when any of them is on.
   NoiseLib::NoiseSettings buildNoiseSettings(ShadeContext& sc) const;
+  // The settings of this sample: the cache itself, or built into scratch.
+  const NoiseLib::NoiseSettings& sampleSettings(
+      ShadeContext& sc, std::optional<NoiseLib::NoiseSettings>& scratch) const;
+  // Shade's work, inlined into EvalColor.
+  bool shadeColor(ShadeContext& sc, AColor& c) const;
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
   noisemap::NoiseCache cache_;
+  float inverseSize_ = 1.0f;
 };

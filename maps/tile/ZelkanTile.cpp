@@ -1,5 +1,6 @@
 #include "maps/tile/ZelkanTile.h"
 
+#include <optional>
 #include <string>
 
 #include "maps/tile/TileContext.h"
@@ -39,6 +40,8 @@ void ZelkanTile::ReadParams(TimeValue t, Interval& valid) {
   std::string text;
   main->GetValue(p_pattern, t, text, valid);
   RebuildPattern(pattern_, cache_.style, text);
+  shaded_ = cache_;
+  shaded_.pattern = &pattern_;
 }
 
 void ZelkanTile::EnableControls() {
@@ -55,13 +58,12 @@ ParamMap2UserDlgProc* ZelkanTile::NewMainDlgProc() { return new ZelkanTileDlgPro
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-TileParams ZelkanTile::sampleParams(ShadeContext& sc) const {
-  TileParams params = cache_;
-  params.pattern = &pattern_;
-  if (useParamMaps()) {
-    params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
-    params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
-  }
+const TileParams& ZelkanTile::sampleParams(ShadeContext& sc,
+                                           std::optional<TileParams>& scratch) const {
+  if (!useParamMaps()) return shaded_;
+  TileParams& params = scratch.emplace(shaded_);
+  params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
+  params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
   return params;
 }
 
@@ -96,7 +98,8 @@ Point3 ZelkanTile::gapBump(ShadeContext& sc) const {
 
 // A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
 bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
-  const TileParams params = sampleParams(sc);
+  std::optional<TileParams> scratch;
+  const TileParams& params = sampleParams(sc, scratch);
   Point3 p;
   Mapping().GetPoint(sc, p);
   const TilePoint tile = tileAt(patternPoint(sc, p), params);
@@ -120,7 +123,7 @@ bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
 
 AColor ZelkanTile::EvalColor(ShadeContext& sc) {
   if (!sc.doMaps) return AColor(0.0f, 0.0f, 0.0f, 1.0f);
-  return ZelkanTexmap::EvalColor(sc);
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return ZelkanTile::Shade(s, c); });
 }
 
 bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis[3], float e,
@@ -143,7 +146,8 @@ bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis
 }
 
 bool ZelkanTile::ShadeBump(ShadeContext& sc, Point3& n) {
-  const TileParams params = sampleParams(sc);
+  std::optional<TileParams> scratch;
+  const TileParams& params = sampleParams(sc, scratch);
   Point3 p, basis[3];
   Mapping().GetBump(sc, p, basis);
   p = patternPoint(sc, p);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "maps/tile/TileCache.h"
 #include "maps/tile/pattern/BondPattern.h"
 #include "shading/ZelkanTexmap.h"
@@ -36,8 +38,10 @@ class ZelkanTile : public ZelkanTexmap {
   ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
-  // The cached record pointing at the pattern, its radii scaled by their maps at sc.
-  tilemap::TileParams sampleParams(ShadeContext& sc) const;
+  // The record of this sample: the one update made when no radius map is on, else a copy in
+  // scratch with the radii scaled by their maps at sc.
+  const tilemap::TileParams& sampleParams(ShadeContext& sc,
+                                          std::optional<tilemap::TileParams>& scratch) const;
   // p distorted and divided by the size.
   Point3 patternPoint(ShadeContext& sc, Point3 p) const;
   // The colour slot tiles fade into: the gap colour with the edge lock, else colour 3.
@@ -56,4 +60,6 @@ class ZelkanTile : public ZelkanTexmap {
 
   tilemap::TileCache cache_;
   tilemap::BondPattern pattern_;
+  // The cached record pointing at pattern_, as samples without radius maps use it.
+  tilemap::TileParams shaded_;
 };

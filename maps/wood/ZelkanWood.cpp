@@ -35,6 +35,7 @@ void ZelkanWood::Update(TimeValue t, Interval& valid) {
 
 void ZelkanWood::ReadParams(TimeValue t, Interval& valid) {
   cache_ = readWoodCache(*Block(kMainBlock), t, valid);
+  inverseSize_ = 1.0f / cache_.size;
 }
 
 void ZelkanWood::EnableControls() {
@@ -60,6 +61,10 @@ ZelkanWood::Sample ZelkanWood::buildWoodParams(ShadeContext& sc) const {
 
 bool ZelkanWood::grainOn() const { return cache_.grainStr > kGrainThreshold; }
 
+float ZelkanWood::inverseSize(const Sample& s) const {
+  return ParamMapOn(kSizeMap) ? 1.0f / s.size : inverseSize_;
+}
+
 float ZelkanWood::rings(ShadeContext& sc, Point3 p, const Point3& dPdx, const Point3& dPdy,
                         Point3& q, const WoodParams& params) const {
   const float c =
@@ -67,16 +72,23 @@ float ZelkanWood::rings(ShadeContext& sc, Point3 p, const Point3& dPdx, const Po
   return applyCurve(sc, c);
 }
 
-// A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
+// A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it. The
+// derivatives are taken only when the map filters; the point is the same either way.
 bool ZelkanWood::Shade(ShadeContext& sc, AColor& c) {
   const Sample s = buildWoodParams(sc);
   Point3 p, dPdx, dPdy;
-  Mapping().GetPoint(sc, p, dPdx, dPdy);
+  if (sc.filterMaps) {
+    Mapping().GetPoint(sc, p, dPdx, dPdy);
+  } else {
+    Mapping().GetFoldedPoint(sc, p);
+  }
   applyDistortion(sc, p);
-  // The derivatives span the whole footprint; the filtered form samples it from the centre.
-  p = p * (1.0f / s.size);
-  dPdx = dPdx * (1.0f / (s.size * 0.5f));
-  dPdy = dPdy * (1.0f / (s.size * 0.5f));
+  p *= inverseSize(s);
+  if (sc.filterMaps) {
+    // The derivatives span the whole footprint; the filtered form samples it from the centre.
+    dPdx = dPdx * (1.0f / (s.size * 0.5f));
+    dPdy = dPdy * (1.0f / (s.size * 0.5f));
+  }
 
   Point3 q;
   const float w = rings(sc, p, dPdx, dPdy, q, s.params);
@@ -88,12 +100,16 @@ bool ZelkanWood::Shade(ShadeContext& sc, AColor& c) {
   return true;
 }
 
+AColor ZelkanWood::EvalColor(ShadeContext& sc) {
+  return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return ZelkanWood::Shade(s, c); });
+}
+
 bool ZelkanWood::ShadeBump(ShadeContext& sc, Point3& n) {
   const Sample s = buildWoodParams(sc);
   Point3 p, dPdx, dPdy, basis[3];
   Mapping().GetBump(sc, p, dPdx, dPdy, basis);
   applyDistortion(sc, p);
-  p = p * (1.0f / s.size);
+  p *= inverseSize(s);
   dPdx = dPdx * (1.0f / (s.size * 0.5f));
   dPdy = dPdy * (1.0f / (s.size * 0.5f));
   const bool grain = grainOn();

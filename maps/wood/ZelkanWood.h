@@ -14,6 +14,8 @@ class ZelkanWood : public ZelkanTexmap {
  public:
   ZelkanWood();
 
+  // The frame's evaluation with this map's Shade called directly.
+  AColor EvalColor(ShadeContext& sc) override;
   // Nothing happens before the main and the curve block exist.
   void Update(TimeValue t, Interval& valid) override;
   void EnableControls() override;
@@ -38,6 +40,9 @@ class ZelkanWood : public ZelkanTexmap {
   float rings(ShadeContext& sc, Point3 p, const Point3& dPdx, const Point3& dPdy, Point3& q,
               const woodmap::WoodParams& params) const;
   bool grainOn() const;
+  // 1 / size: taken from the cache unless "bmap1" scales the size.
+  float inverseSize(const Sample& s) const;
 
   woodmap::WoodCache cache_;
+  float inverseSize_ = 1.0f / 3.0f;
 };

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "maps/noise/NoiseParams.h"
+#include "shading/CurveBlock.h"
+#include "tests/crossbuild/MappingCases.h"
 #include "tests/crossbuild/SampleCases.h"
 #include "tests/plugin/ClassTable.h"
 
@@ -22,6 +24,11 @@ constexpr const char* kDistances[] = {"linear",    "square",        "manhattan",
                                       "chebychev", "minkovsky-0.5", "minkovsky-4"};
 
 ParamSetting param(ParamID id, ParamValue value) { return {kMainBlock, id, std::move(value)}; }
+
+// Per-parameter map i ("bmap1" is 0).
+ParamSetting paramMap(int i, ParamValue value) {
+  return {kParamMapBlock, ParamMapID(i), std::move(value)};
+}
 
 // A fractal of fractional depth with every shaping parameter off its default.
 std::vector<ParamSetting> fractal(int function, int type) {
@@ -76,5 +83,17 @@ std::vector<SampleCase> NoiseSampleCases() {
   cases.push_back(
       {"sub-maps",
        {param(p_map1, SubMap{kWoodRow.className}), param(p_map2, SubMap{kGradientRow.className})}});
+  AddMappingVariants(cases, "mapping-", {param(p_size, 0.7f)});
+  // The size map alone (the settings stay the cached ones), then with settings maps as well.
+  cases.push_back({"size-map", {paramMap(0, SubMap{kGradientRow.className}), param(p_size, 2.0f)}});
+  cases.push_back(
+      {"settings-maps",
+       {param(p_noiseFunction, kSimplex4D), param(p_phase, 0.6f),
+        paramMap(0, SubMap{kWoodRow.className}), paramMap(2, SubMap{kNoiseRow.className}),
+        paramMap(3, SubMap{kGradientRow.className}), param(p_size, 1.5f)}});
+  cases.push_back(
+      {"settings-map-off",
+       {paramMap(3, SubMap{kGradientRow.className}), {kParamMapBlock, ParamMapEnabledID(3), 0}}});
+  cases.push_back({"curve-on", {{kCurveBlockID, curve_enable, 1}, param(p_size, 0.8f)}});
   return cases;
 }

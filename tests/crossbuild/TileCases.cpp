@@ -2,6 +2,7 @@
 
 #include "maps/tile/TileIds.h"
 #include "maps/tile/pattern/TileParams.h"
+#include "tests/crossbuild/MappingCases.h"
 #include "tests/crossbuild/SampleCases.h"
 #include "tests/plugin/ClassTable.h"
 
@@ -57,5 +58,16 @@ std::vector<SampleCase> TileSampleCases() {
       {"distorted",
        {param(p_useDistortion, 1), param(p_distortionStr, 0.4f),
         param(p_map4, SubMap{kNoiseRow.className}), param(p_map5, SubMap{kWoodRow.className})}});
+  // The radius maps, both on, and one of them switched off.
+  cases.push_back({"radius-maps",
+                   {param(p_softenRad, 0.3f),
+                    param(p_roundRad, 0.2f),
+                    {kParamMapBlock, p_bmap1, SubMap{kNoiseRow.className}},
+                    {kParamMapBlock, p_bmap2, SubMap{kGradientRow.className}}}});
+  cases.push_back({"radius-map-off",
+                   {param(p_softenRad, 0.3f),
+                    {kParamMapBlock, p_bmap1, SubMap{kNoiseRow.className}},
+                    {kParamMapBlock, p_bmap1Enabled, 0}}});
+  AddMappingVariants(cases, "mapping-", {param(p_size, 0.25f)});
   return cases;
 }

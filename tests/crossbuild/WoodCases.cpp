@@ -1,5 +1,7 @@
 #include "maps/wood/WoodIds.h"
 #include "maps/wood/pattern/WoodParams.h"
+#include "shading/CurveBlock.h"
+#include "tests/crossbuild/MappingCases.h"
 #include "tests/crossbuild/SampleCases.h"
 #include "tests/plugin/ClassTable.h"
 
@@ -9,10 +11,15 @@ namespace {
 
 ParamSetting param(ParamID id, ParamValue value) { return {kMainBlock, id, std::move(value)}; }
 
+// Per-parameter map i ("bmap1" is 0).
+ParamSetting paramMap(int i, ParamValue value) {
+  return {kParamMapBlock, ParamMapID(i), std::move(value)};
+}
+
 }  // namespace
 
 std::vector<SampleCase> WoodSampleCases() {
-  return {
+  std::vector<SampleCase> cases = {
       {"radial", {param(p_woodType, kRadialWood)}},
       {"perlin", {param(p_woodType, kPerlinWood)}},
       {"simplex", {param(p_woodType, kSimplexWood)}},
@@ -33,5 +40,14 @@ std::vector<SampleCase> WoodSampleCases() {
       {"radial-distorted",
        {param(p_useDistortion, 1), param(p_distortionStr, 0.3f),
         param(p_map4, SubMap{kNoiseRow.className})}},
+      // The size map alone, then with ring and grain maps as well.
+      {"size-map", {paramMap(kSizeMap, SubMap{kGradientRow.className})}},
+      {"ring-and-grain-maps",
+       {param(p_woodType, kPerlinWood), paramMap(kSizeMap, SubMap{kNoiseRow.className}),
+        paramMap(3, SubMap{kGradientRow.className}), paramMap(12, SubMap{kNoiseRow.className}),
+        paramMap(kGrainAmountMap, SubMap{kGradientRow.className})}},
+      {"curve-on", {{kCurveBlock, curve_enable, 1}}},
   };
+  AddMappingVariants(cases, "mapping-", {param(p_size, 0.9f)});
+  return cases;
 }

@@ -71,6 +71,11 @@ TEST_P(MappedPointCases, MapsTheShadingPoint) {
   Point3 plain{7, 7, 7};
   EXPECT_EQ(xyz.GetPoint(sc, plain), c.keptPlain);
   ExpectNear(plain, c.pPlain);
+
+  // The point of the derivative query, without the derivatives.
+  Point3 folded{7, 7, 7};
+  EXPECT_EQ(xyz.GetFoldedPoint(sc, folded), c.kept);
+  ExpectNear(folded, c.p);
 }
 
 INSTANTIATE_TEST_SUITE_P(
