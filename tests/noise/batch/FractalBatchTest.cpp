@@ -60,7 +60,7 @@ TEST(FractalBatch, EqualsTheFractalDispatchBitForBit) {
           const NoiseSettings s = settings(function, type, levels);
           for (int n : kLengths) {
             // A different part of the table for each case.
-            const int first = (n * 7 + type * 131 + function * 17) % (p.size() - 256);
+            const int first = (n * 7 + type * 131 + (function + 1) * 17) % (p.size() - 256);
             expectSameBits(p, first, s, n);
           }
         }
