@@ -32,7 +32,7 @@ constexpr size_t kMaxListedFiles = 5000;
 
 std::unique_ptr<ReferenceHolder> newMap(const std::string& className) {
   ClassDesc2* cd = findMapClass(className);
-  if (cd == nullptr) throw badRequest("there is no map class '" + className + "'");
+  if (cd == nullptr) throw badRequest(unknownMapClassRule(className));
   Animatable* made = cd->Create(false);
   auto* map = dynamic_cast<Texmap*>(made);
   if (map == nullptr) {

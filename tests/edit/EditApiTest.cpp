@@ -275,6 +275,11 @@ TEST_F(NoiseEditing, SlotsTakeNewMapsCopiesAndAreCleared) {
                  {{"path", Json::array()}, {"slot", 0}, {"action", "new"}, {"class", "Nope"}})
                 ->status,
             400);
+  // A misspelt class is answered as the scene loader answers it, with the nearest names.
+  const auto misspelt = post(
+      "/api/slot", {{"path", Json::array()}, {"slot", 0}, {"action", "new"}, {"class", "Wod"}});
+  EXPECT_EQ(misspelt->status, 400);
+  EXPECT_NE(misspelt->body.find("(nearest: ZelkanWood"), std::string::npos) << misspelt->body;
   EXPECT_EQ(post("/api/navigate", {{"path", {0}}})->status, 404);
 }
 
