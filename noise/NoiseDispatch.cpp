@@ -71,6 +71,24 @@ float fractalNoise(const Point3& p, const NoiseSettings& settings) {
   }
 }
 
+// The types without an amplitude ratio take the plain dispatch.
+float fractalNoise(const Point3& p, const NoiseSettings& settings, const FractalWeights& weights) {
+  switch (settings.fractalType) {
+    case FBm:
+      return fbmSum(p, settings, weights);
+    case FBmTurbulence:
+      return fbmTurbulenceSum(p, settings, weights);
+    case HeteroTerrain:
+      return heteroTerrain(p, settings, weights);
+    case HybridMultiFractal:
+      return hybridMultiFractal(p, settings, weights);
+    case RidgedMultiFractal:
+      return ridgedMultiFractal(p, settings, weights);
+    default:
+      return fractalNoise(p, settings);
+  }
+}
+
 // "Hetero Terrain" has no band-limited form; its plain form serves both dispatches.
 float fractalNoiseFiltered(const Point3& p, float width, const NoiseSettings& settings) {
   switch (settings.fractalType) {
