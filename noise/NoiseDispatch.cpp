@@ -131,6 +131,10 @@ float boundedNoise(const Point3& p, const NoiseSettings& settings) {
   return bounded(fractalNoise(p, settings), settings);
 }
 
+float boundedNoise(const Point3& p, const NoiseSettings& settings, const FractalWeights& weights) {
+  return bounded(fractalNoise(p, settings, weights), settings);
+}
+
 // The filter width is the longer screen derivative; a derivative whose length is not a number
 // is passed over in favour of the other one.
 float boundedNoiseFiltered(const Point3& p, const Point3& dPdx, const Point3& dPdy,
