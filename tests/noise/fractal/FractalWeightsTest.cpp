@@ -47,6 +47,8 @@ TEST(FractalWeights, WeightedFormsGiveThePlainBitsWithFreshAndStaleWeights) {
           ASSERT_EQ(bits(NoiseLib::fractalNoise(p, s, stale)), bits(plain))
               << "stale, type " << type << " basis " << basis << " lacunarity " << lh[0] << " H "
               << lh[1];
+          ASSERT_EQ(bits(NoiseLib::boundedNoise(p, s, fresh)), bits(NoiseLib::boundedNoise(p, s)))
+              << "bounded, type " << type << " basis " << basis;
         }
       }
     }
