@@ -13,8 +13,10 @@
 
 #include "bench/BenchPoints.h"
 #include "bench/BenchRunner.h"
+#include "noise/BatchLanes.h"
 #include "noise/CellularNoise.h"
 #include "noise/FractalNoise.h"
+#include "noise/GradientLattice3.h"
 #include "noise/NoiseBatch.h"
 #include "noise/NoiseLib.h"
 
@@ -114,6 +116,17 @@ NoiseSettings fractalSettings(int type, float levels) {
 
 void addBasisCases() {
   const auto& pts = randomSamples();
+  // Each kernel of the per-sample 3D gradient noise, beside the one chosen at load.
+  add("Ours/gradient3d_portable", pts, [](const Sample& s) {
+    return NoiseLib::lattice3::gradientNoise3DPortable(s.p.x, s.p.y, s.p.z);
+  });
+#if ZELKAN_BATCH_X86
+  if (__builtin_cpu_supports("avx2")) {
+    add("Ours/gradient3d_avx2", pts, [](const Sample& s) {
+      return NoiseLib::lattice3::gradientNoise3DAvx2(s.p.x, s.p.y, s.p.z);
+    });
+  }
+#endif
   add("Ours/gradient2d", pts,
       [](const Sample& s) { return NoiseLib::gradientNoise2D(s.p.x, s.p.y); });
   add("Ours/gradient4d", pts,
@@ -199,8 +212,13 @@ void addPairedOurs(const Run& run) {
             [](const Sample& s) { return NoiseLib::gradientNoise3D(s.p.x, s.p.y, s.p.z); });
   for (float levels : {3.0f, 8.0f}) {
     const NoiseSettings settings = fractalSettings(NoiseLib::FBm, levels);
-    addPaired("Ours/fbm" + std::to_string(static_cast<int>(levels)), run,
-              [settings](const Sample& s) { return NoiseLib::fbmSum(s.p, settings); });
+    const std::string name = "Ours/fbm" + std::to_string(static_cast<int>(levels));
+    addPaired(name, run, [settings](const Sample& s) { return NoiseLib::fbmSum(s.p, settings); });
+    // With the amplitude ratio filled once, as a caller that keeps its settings does.
+    addPaired(name + "_weights", run,
+              [settings, weights = NoiseLib::fractalWeights(settings)](const Sample& s) {
+                return NoiseLib::fbmSum(s.p, settings, weights);
+              });
   }
   const NoiseSettings cellular = cellularSettings(NoiseLib::Linear, false);
   addPaired("Ours/cellularF1", run,

@@ -11,14 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "noise/Avx2Begin.h"
 #include "noise/BatchTables.h"
-
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
 
 namespace NoiseLib::batch {
 namespace {
@@ -92,10 +86,6 @@ void simplexNoise3DAvx2(const float* x, const float* y, const float* z, float* o
 
 }  // namespace NoiseLib::batch
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "noise/Avx2End.h"
 
 #endif

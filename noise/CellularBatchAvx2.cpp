@@ -21,17 +21,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "noise/Avx2Begin.h"
 #include "noise/CellularMetrics.h"
 #include "noise/CellularNoise.h"
 #include "noise/CellularSearch.h"
 #include "noise/NoiseSettings.h"
-
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
 
 namespace NoiseLib::batch {
 namespace {
@@ -244,10 +238,6 @@ void cellularNoiseAvx2(const float* x, const float* y, const float* z,
 
 }  // namespace NoiseLib::batch
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "noise/Avx2End.h"
 
 #endif

@@ -71,8 +71,7 @@ float doublingSum(Point3 p, float width, const NoiseSettings& s, Basis basis) {
 // Sum over octaves scaled by the lacunarity with amplitude a^i; the part octave is weighted
 // by the fraction of levels.
 template <bool Magnitude, class Basis>
-float fbmOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
-  const float a = amplitudeRatio(s);
+float fbmOctaves(Point3 p, float width, const NoiseSettings& s, float a, Basis basis) {
   const float lacunarity = s.fractalLacunarity;
   float sum = 0.0f;
   float amp = 1.0f;
@@ -92,8 +91,7 @@ float fbmOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
 }
 
 template <class Basis>
-float hybridOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
-  const float a = amplitudeRatio(s);
+float hybridOctaves(Point3 p, float width, const NoiseSettings& s, float a, Basis basis) {
   const float lacunarity = s.fractalLacunarity;
   const float offset = s.fractalOffset;
   const float gain = s.fractalGain;
@@ -119,8 +117,7 @@ float hybridOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
 }
 
 template <class Basis>
-float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) {
-  const float a = amplitudeRatio(s);
+float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, float a, Basis basis) {
   const float lacunarity = s.fractalLacunarity;
   const float offset = s.fractalOffset;
 
@@ -141,8 +138,7 @@ float ridgedOctaves(Point3 p, float width, const NoiseSettings& s, Basis basis) 
 }
 
 template <class Basis>
-float heteroOctaves(Point3 point, const NoiseSettings& settings, Basis basis) {
-  const float a = amplitudeRatio(settings);
+float heteroOctaves(Point3 point, const NoiseSettings& settings, float a, Basis basis) {
   const float lacunarity = settings.fractalLacunarity;
   const float offset = settings.fractalOffset;
 
@@ -160,6 +156,10 @@ float heteroOctaves(Point3 point, const NoiseSettings& settings, Basis basis) {
 }
 
 }  // namespace
+
+FractalWeights fractalWeights(const NoiseSettings& settings) {
+  return {settings.fractalLacunarity, settings.fractalH, amplitudeRatio(settings)};
+}
 
 float fractalSum(Point3 point, const NoiseSettings& settings) {
   return unitMapped(withPlainBasis(
@@ -179,45 +179,76 @@ float turbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
   return numberOrZero(doublingSum<true>(point, width, settings, FilteredBasis{settings}));
 }
 
+float fbmSum(Point3 point, const NoiseSettings& settings, const FractalWeights& weights) {
+  return unitMapped(withPlainBasis(settings, [&](auto basis) {
+    return fbmOctaves<false>(point, 0.0f, settings, amplitudeRatio(settings, weights), basis);
+  }));
+}
+
 float fbmSum(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(withPlainBasis(
-      settings, [&](auto basis) { return fbmOctaves<false>(point, 0.0f, settings, basis); }));
+  return fbmSum(point, settings, fractalWeights(settings));
 }
 
 float fbmSum(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(fbmOctaves<false>(point, width, settings, FilteredBasis{settings}));
+  return unitMapped(
+      fbmOctaves<false>(point, width, settings, amplitudeRatio(settings), FilteredBasis{settings}));
+}
+
+float fbmTurbulenceSum(Point3 point, const NoiseSettings& settings, const FractalWeights& weights) {
+  return numberOrZero(withPlainBasis(settings, [&](auto basis) {
+    return fbmOctaves<true>(point, 0.0f, settings, amplitudeRatio(settings, weights), basis);
+  }));
 }
 
 float fbmTurbulenceSum(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(withPlainBasis(
-      settings, [&](auto basis) { return fbmOctaves<true>(point, 0.0f, settings, basis); }));
+  return fbmTurbulenceSum(point, settings, fractalWeights(settings));
 }
 
 float fbmTurbulenceSum(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(fbmOctaves<true>(point, width, settings, FilteredBasis{settings}));
+  return numberOrZero(
+      fbmOctaves<true>(point, width, settings, amplitudeRatio(settings), FilteredBasis{settings}));
+}
+
+float heteroTerrain(Point3 point, const NoiseSettings& settings, const FractalWeights& weights) {
+  return unitMapped(withPlainBasis(settings, [&](auto basis) {
+    return heteroOctaves(point, settings, amplitudeRatio(settings, weights), basis);
+  }));
 }
 
 float heteroTerrain(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(
-      withPlainBasis(settings, [&](auto basis) { return heteroOctaves(point, settings, basis); }));
+  return heteroTerrain(point, settings, fractalWeights(settings));
+}
+
+float hybridMultiFractal(Point3 point, const NoiseSettings& settings,
+                         const FractalWeights& weights) {
+  return unitMapped(withPlainBasis(settings, [&](auto basis) {
+    return hybridOctaves(point, 0.0f, settings, amplitudeRatio(settings, weights), basis);
+  }));
 }
 
 float hybridMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return unitMapped(withPlainBasis(
-      settings, [&](auto basis) { return hybridOctaves(point, 0.0f, settings, basis); }));
+  return hybridMultiFractal(point, settings, fractalWeights(settings));
 }
 
 float hybridMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return unitMapped(hybridOctaves(point, width, settings, FilteredBasis{settings}));
+  return unitMapped(
+      hybridOctaves(point, width, settings, amplitudeRatio(settings), FilteredBasis{settings}));
+}
+
+float ridgedMultiFractal(Point3 point, const NoiseSettings& settings,
+                         const FractalWeights& weights) {
+  return numberOrZero(withPlainBasis(settings, [&](auto basis) {
+    return ridgedOctaves(point, 0.0f, settings, amplitudeRatio(settings, weights), basis);
+  }));
 }
 
 float ridgedMultiFractal(Point3 point, const NoiseSettings& settings) {
-  return numberOrZero(withPlainBasis(
-      settings, [&](auto basis) { return ridgedOctaves(point, 0.0f, settings, basis); }));
+  return ridgedMultiFractal(point, settings, fractalWeights(settings));
 }
 
 float ridgedMultiFractal(Point3 point, float width, const NoiseSettings& settings) {
-  return numberOrZero(ridgedOctaves(point, width, settings, FilteredBasis{settings}));
+  return numberOrZero(
+      ridgedOctaves(point, width, settings, amplitudeRatio(settings), FilteredBasis{settings}));
 }
 
 }  // namespace NoiseLib

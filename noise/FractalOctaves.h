@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
@@ -31,6 +33,16 @@ inline float partOctave(float levels) {
 // Amplitude ratio from one octave to the next.
 inline float amplitudeRatio(const NoiseSettings& s) {
   return std::pow(s.fractalLacunarity, -s.fractalH);
+}
+
+// The ratio kept in the weights when they were computed for the settings' lacunarity and H
+// (compared bit for bit, so -0 and NaN settings are told apart too), else computed afresh.
+inline float amplitudeRatio(const NoiseSettings& s, const FractalWeights& w) {
+  const bool same =
+      std::bit_cast<std::uint32_t>(s.fractalLacunarity) ==
+          std::bit_cast<std::uint32_t>(w.lacunarity) &&
+      std::bit_cast<std::uint32_t>(s.fractalH) == std::bit_cast<std::uint32_t>(w.fractalH);
+  return same ? w.amplitudeRatio : amplitudeRatio(s);
 }
 
 inline float numberOrZero(float v) { return std::isnan(v) ? 0.0f : v; }

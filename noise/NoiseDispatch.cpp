@@ -71,6 +71,24 @@ float fractalNoise(const Point3& p, const NoiseSettings& settings) {
   }
 }
 
+// The types without an amplitude ratio take the plain dispatch.
+float fractalNoise(const Point3& p, const NoiseSettings& settings, const FractalWeights& weights) {
+  switch (settings.fractalType) {
+    case FBm:
+      return fbmSum(p, settings, weights);
+    case FBmTurbulence:
+      return fbmTurbulenceSum(p, settings, weights);
+    case HeteroTerrain:
+      return heteroTerrain(p, settings, weights);
+    case HybridMultiFractal:
+      return hybridMultiFractal(p, settings, weights);
+    case RidgedMultiFractal:
+      return ridgedMultiFractal(p, settings, weights);
+    default:
+      return fractalNoise(p, settings);
+  }
+}
+
 // "Hetero Terrain" has no band-limited form; its plain form serves both dispatches.
 float fractalNoiseFiltered(const Point3& p, float width, const NoiseSettings& settings) {
   switch (settings.fractalType) {
@@ -111,6 +129,10 @@ float bounded(float v, const NoiseSettings& settings) {
 
 float boundedNoise(const Point3& p, const NoiseSettings& settings) {
   return bounded(fractalNoise(p, settings), settings);
+}
+
+float boundedNoise(const Point3& p, const NoiseSettings& settings, const FractalWeights& weights) {
+  return bounded(fractalNoise(p, settings, weights), settings);
 }
 
 // The filter width is the longer screen derivative; a derivative whose length is not a number

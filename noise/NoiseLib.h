@@ -56,10 +56,15 @@ float basisNoiseFiltered(const Point3& point, float width, const NoiseSettings& 
 
 // The fractal selected by settings.fractalType; 0 for values outside the list.
 float fractalNoise(const Point3& point, const NoiseSettings& settings);
+// The same with the fBm-family amplitude ratio of fractalWeights(settings) filled once.
+float fractalNoise(const Point3& point, const NoiseSettings& settings,
+                   const FractalWeights& weights);
 float fractalNoiseFiltered(const Point3& point, float width, const NoiseSettings& settings);
 
 // The noise map's value in 0..1: fractal noise, thresholded when low < high, then clamped.
 float boundedNoise(const Point3& point, const NoiseSettings& settings);
+float boundedNoise(const Point3& point, const NoiseSettings& settings,
+                   const FractalWeights& weights);
 // Band-limited by the larger of the lengths of the two screen derivatives of the point.
 float boundedNoiseFiltered(const Point3& point, const Point3& dPdx, const Point3& dPdy,
                            const NoiseSettings& settings);
