@@ -36,6 +36,7 @@ void ZelkanNoise::ReadParams(TimeValue t, Interval& valid) {
     std::swap(cache_.thresholdLow, cache_.thresholdHigh);
   }
   inverseSize_ = 1.0f / cache_.size;
+  weights_ = NoiseLib::fractalWeights(cache_);
 }
 
 void ZelkanNoise::EnableControls() {
@@ -71,7 +72,7 @@ const NoiseSettings& ZelkanNoise::sampleSettings(ShadeContext& sc,
 }
 
 float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings& settings) const {
-  return applyCurve(sc, NoiseLib::boundedNoise(p, settings));
+  return applyCurve(sc, NoiseLib::boundedNoise(p, settings, weights_));
 }
 
 // The derivatives are taken only when the map filters; the point is the same either way.
@@ -90,7 +91,7 @@ float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings&
   if (filter) {
     g = NoiseLib::boundedNoiseFiltered(p, dPdx * inverse, dPdy * inverse, settings);
   } else {
-    g = NoiseLib::boundedNoise(p, settings);
+    g = NoiseLib::boundedNoise(p, settings, weights_);
   }
   g = applyCurve(sc, g);
   c = MixSlots(sc, 0, 1, g);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "maps/noise/NoiseTables.h"
+#include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
 #include "shading/ZelkanTexmap.h"
 
@@ -45,5 +46,8 @@ class ZelkanNoise : public ZelkanTexmap {
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
   noisemap::NoiseCache cache_;
+  // The fBm-family octave ratio of cache_, filled with it; settings scaled by a map compute their
+  // own.
+  NoiseLib::FractalWeights weights_;
   float inverseSize_ = 1.0f;
 };
