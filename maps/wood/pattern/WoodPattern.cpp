@@ -1,8 +1,10 @@
 #include "maps/wood/pattern/WoodPattern.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "maps/wood/pattern/RingSmoothing.h"
 #include "noise/NoiseLib.h"
 
 namespace woodmap {
@@ -55,32 +57,51 @@ float ringRadius(Point3& p, const WoodParams& w) {
   }
 }
 
+// What the ring value takes from the settings alone, worked out once per sample.
+struct RingConstants {
+  float seedTwice;     // randomSeed * 2
+  float oneMinusSkew;  // 1 - skew
+  float fallOffset;    // 0.5 / (1 - skew) * skew
+  float rampSpan;      // treshHigh - treshLow
+  float oneMinusGain;  // 1 - gainVariation
+};
+
+RingConstants ringConstants(const WoodParams& w) {
+  const float oneMinusSkew = 1.0f - w.skew;
+  return {w.randomSeed * 2.0f, oneMinusSkew, (0.5f / oneMinusSkew) * w.skew,
+          w.treshHigh - w.treshLow, 1.0f - w.gainVariation};
+}
+
 // Rises linearly from 0 at the ring's start to 1 at skew and falls back to 0 at its end.
-float skewedProfile(float f, float k) {
+inline float skewedProfile(float f, float k, const RingConstants& c) {
   float v;
   if (f >= k) {
-    v = ((f * 0.5f) / (1.0f - k) - (0.5f / (1.0f - k)) * k + 0.5f) * 2.0f;
+    v = ((f * 0.5f) / c.oneMinusSkew - c.fallOffset + 0.5f) * 2.0f;
   } else {
     v = (f / k * 0.5f) * 2.0f;
   }
   return v > 1.0f ? 2.0f - v : v;
 }
 
-}  // namespace
-
-float ringValue(float t, float b, const WoodParams& w) {
+inline float ringValue(float t, float b, const WoodParams& w, const RingConstants& k) {
   const float s = w.randomSeed;
-  t += simplexNoise1D(s * 2.0f + t) * w.widthVariation;
+  t += simplexNoise1D(k.seedTwice + t) * w.widthVariation;
   const float c = std::min(t, w.angleRad);
-  t += b * NoiseLib::smoothCurve(c / w.angleRad) * w.angleStr;
+  t += b * ringSmoothCurve(c / w.angleRad) * w.angleStr;
 
   // The ring index stays a float: a radius beyond the integer range (or not a number) has
   // no integer index, and the noise functions below accept any float.
   const float r = std::trunc(t);
   const float f = t - r;
-  const float ring = NoiseLib::smoothRamp(skewedProfile(f, w.skew), w.treshLow, w.treshHigh);
+  const float ring = ringSmoothRamp(skewedProfile(f, w.skew, k), w.treshLow, k.rampSpan);
   const float n = simplexNoise1D((r + s) * 314.134f);
-  return (w.gainVariation * ((n + 1.0f) * 0.5f) + (1.0f - w.gainVariation)) * ring;
+  return (w.gainVariation * ((n + 1.0f) * 0.5f) + k.oneMinusGain) * ring;
+}
+
+}  // namespace
+
+float ringValue(float t, float b, const WoodParams& w) {
+  return ringValue(t, b, w, ringConstants(w));
 }
 
 float woodPattern(Point3& p, Point3& q, const WoodParams& w) {
@@ -112,12 +133,16 @@ float woodPatternFiltered(Point3& p, const Point3& dPdx, const Point3& dPdy, Poi
   const int n = std::clamp(w.samples, 1, kMaxWoodSamples);
   const float fn = static_cast<float>(n);
   const Point3 corner = p - 0.5f * dPdx - 0.5f * dPdy;
+  // The offsets along dPdy are the same on every row.
+  std::array<Point3, kMaxWoodSamples> column;
+  for (int j = 0; j < n; ++j) column[j] = dPdy * (static_cast<float>(j) + 0.5f) / fn;
+  const RingConstants k = ringConstants(w);
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     const Point3 row = corner + dPdx * (static_cast<float>(i) + 0.5f) / fn;
     for (int j = 0; j < n; ++j) {
-      Point3 sample = row + dPdy * (static_cast<float>(j) + 0.5f) / fn;
-      sum += ringValue(ringRadius(sample, w), b, w);
+      Point3 sample = row + column[j];
+      sum += ringValue(ringRadius(sample, w), b, w, k);
     }
   }
   return sum / (fn * fn);
