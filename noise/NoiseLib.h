@@ -5,6 +5,7 @@
 #include "noise/CellularNoise.h"
 #include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
+#include "noise/Smoothing.h"
 #include "sdk/Point3.h"
 
 // Pure single-precision noise functions: no state, no allocation, safe from any thread.
@@ -20,15 +21,6 @@ extern const std::array<unsigned char, 512> noisePermutation;
 
 // Ranks (0..3) of x, y, z, w for each 4D simplex comparison code; unused codes hold zeros.
 extern const unsigned char simplexTraversal[64][4];
-
-// (3 - 2t) * t^2, with no clamping of t.
-float smoothCurve(float t);
-
-// Clamped smooth step of x from lo to hi; 0 when the ramp position is not a number.
-float smoothRamp(float x, float lo, float hi);
-
-// Linear ramp: 0 at or below lo, 1 at or above hi, linear between.
-float threshold(float x, float lo, float hi);
 
 // Gradient noise, not clamped (3D: improved lattice noise scaled by 0.936).
 float gradientNoise2D(float x, float y);

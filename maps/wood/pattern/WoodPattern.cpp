@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "maps/wood/pattern/RingSmoothing.h"
 #include "noise/NoiseLib.h"
 
 namespace woodmap {
@@ -87,13 +86,13 @@ inline float ringValue(float t, float b, const WoodParams& w, const RingConstant
   const float s = w.randomSeed;
   t += simplexNoise1D(k.seedTwice + t) * w.widthVariation;
   const float c = std::min(t, w.angleRad);
-  t += b * ringSmoothCurve(c / w.angleRad) * w.angleStr;
+  t += b * NoiseLib::smoothCurve(c / w.angleRad) * w.angleStr;
 
   // The ring index stays a float: a radius beyond the integer range (or not a number) has
   // no integer index, and the noise functions below accept any float.
   const float r = std::trunc(t);
   const float f = t - r;
-  const float ring = ringSmoothRamp(skewedProfile(f, w.skew, k), w.treshLow, k.rampSpan);
+  const float ring = NoiseLib::smoothRampOver(skewedProfile(f, w.skew, k), w.treshLow, k.rampSpan);
   const float n = simplexNoise1D((r + s) * 314.134f);
   return (w.gainVariation * ((n + 1.0f) * 0.5f) + k.oneMinusGain) * ring;
 }
