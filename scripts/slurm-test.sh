@@ -154,7 +154,7 @@ cluster_up() {
 wait_for 60 cluster_up || fail "the node did not become idle"
 echo "slurm-test: one-node cluster up on ports $ctld_port and $slurmd_port"
 
-# The bake: a seamless texture of a wood example in 4 bands, each band as EXR and 16-bit PNG.
+# The bake: a seamless texture of a wood example in 4 bands, each band as float EXR and 16-bit PNG.
 scene="$repo/examples/wood_perlin.json"
 bands=4
 size=300x211
@@ -162,8 +162,10 @@ cat >"$work/job/bake.sh" <<EOF
 #!/usr/bin/env bash
 set -euo pipefail
 for out in exr png; do
+  depth=16
+  [ "\$out" = exr ] && depth=float
   $(printf '%q' "$zelkan") --quiet --threads 2 bake $(printf '%q' "$scene") --size $size --seamless \\
-    --depth 16 --tile "\$SLURM_ARRAY_TASK_ID/$bands" \\
+    --depth "\$depth" --tile "\$SLURM_ARRAY_TASK_ID/$bands" \\
     -o $(printf '%q' "$work/parts")/part."\$SLURM_ARRAY_TASK_ID.\$out"
 done
 EOF
@@ -200,7 +202,9 @@ states=$(grep -ho 'JobState=[A-Z_]*' "$work"/job/state-* | sort | uniq -c)
 if echo "$states" | grep -qv 'JobState=COMPLETED'; then fail "not every job completed: $states"; fi
 
 for out in exr png; do
-  "$zelkan" --quiet bake "$scene" --size "$size" --seamless --depth 16 -o "$work/job/whole.$out"
+  depth=16
+  [ "$out" = exr ] && depth=float
+  "$zelkan" --quiet bake "$scene" --size "$size" --seamless --depth "$depth" -o "$work/job/whole.$out"
   cmp "$work/job/whole.$out" "$work/job/merged.$out" ||
     fail "the merged $out differs from the one-piece bake"
 done
