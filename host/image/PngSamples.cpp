@@ -1,24 +1,9 @@
 #include "host/image/PngSamples.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "host/image/SampleLevels.h"
 
 namespace zelkan::host {
 namespace {
-
-// The nearest level, halves rounded up (as lround does for these values): value * levels has at
-// most 24 significant bits below 65536, so adding 0.5 in double is exact and truncation rounds.
-float clamped(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
-
-unsigned quantize(float value, float levels) { return unsigned(double(clamped(value) * levels) + 0.5); }
-
-template <bool srgb>
-unsigned colourLevel(float value, float levels) {
-  if constexpr (srgb) return quantize(srgbEncoded(clamped(value)), levels);
-  return quantize(value, levels);
-}
 
 // Rows y0 to y1 of image as big-endian samples, as PNG stores them, at row y0 of bytes.
 template <bool wide, bool srgb>
@@ -29,8 +14,8 @@ void packRows(const Image& image, int y0, int y1, uint8_t* bytes) {
   for (const Rgba *p = image.pixels().data() + size_t(y0) * width,
                   *end = image.pixels().data() + size_t(y1) * width;
        p != end; ++p) {
-    const unsigned pixel[4] = {colourLevel<srgb>(p->r, levels), colourLevel<srgb>(p->g, levels),
-                               colourLevel<srgb>(p->b, levels), quantize(p->a, levels)};
+    const unsigned pixel[4] = {sampleLevel(p->r, levels, srgb), sampleLevel(p->g, levels, srgb),
+                               sampleLevel(p->b, levels, srgb), sampleLevel(p->a, levels, false)};
     for (unsigned level : pixel) {
       if constexpr (wide) *next++ = uint8_t(level >> 8);
       *next++ = uint8_t(level & 0xff);
