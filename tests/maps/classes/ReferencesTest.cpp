@@ -8,6 +8,7 @@
 #include "sdk/Window.h"
 #include "tests/maps/classes/MapClassTest.h"
 #include "tests/maps/classes/ParamValues.h"
+#include "tests/support/CountingTexHandles.h"
 #include "tests/support/FixedSubMap.h"
 
 namespace {
@@ -101,31 +102,6 @@ TEST_P(SlotButtonsTest, SetSubTexmapRefreshesTheSlotsButton) {
     EXPECT_EQ(GetDlgItem(page, c.button)->text(), sub->GetName());
   }
 }
-
-// Makes numbered handles and counts those deleted.
-class CountingMaker : public TexHandleMaker {
- public:
-  int Size() override { return 2; }
-  TexHandle* CreateHandle(const ViewportImage&) override { return new Handle(*this, ++made); }
-
-  int made = 0;
-  int deleted = 0;
-
- private:
-  class Handle : public TexHandle {
-   public:
-    Handle(CountingMaker& maker, int number) : maker_(maker), number_(number) {}
-    uintptr_t GetHandle() override { return static_cast<uintptr_t>(number_); }
-    void DeleteThis() override {
-      ++maker_.deleted;
-      delete this;
-    }
-
-   private:
-    CountingMaker& maker_;
-    int number_;
-  };
-};
 
 // The viewport texture is made once and kept until a change that renews it or until display
 // is switched off.

@@ -3,40 +3,16 @@
 #include "shading/CurveBlock.h"
 #include "tests/shading/frame/ConstantMap.h"
 #include "tests/shading/frame/FrameFixture.h"
+#include "tests/support/CountingTexHandles.h"
 
 namespace {
 
 using namespace frametest;
 
-// Makes numbered handles and counts those still alive.
-class CountingMaker : public TexHandleMaker {
- public:
-  int Size() override { return 4; }
-  TexHandle* CreateHandle(const ViewportImage&) override { return new Handle(*this, ++made); }
-
-  int made = 0;
-  int deleted = 0;
-
- private:
-  class Handle : public TexHandle {
-   public:
-    Handle(CountingMaker& maker, int number) : maker_(maker), number_(number) {}
-    uintptr_t GetHandle() override { return static_cast<uintptr_t>(number_); }
-    void DeleteThis() override {
-      ++maker_.deleted;
-      delete this;
-    }
-
-   private:
-    CountingMaker& maker_;
-    int number_;
-  };
-};
-
 class ViewportTextureTest : public FrameFixture {
  protected:
   uintptr_t Handle(TimeValue t = 0) { return map->GetActiveTexHandle(t, maker); }
-  CountingMaker maker;
+  CountingMaker maker{4};
 };
 
 TEST_F(ViewportTextureTest, HandleIsKeptWhileValid) {
