@@ -1,5 +1,6 @@
 // Time to write a 1024 x 1024 picture of fresh noise-like values to a file, for each format,
-// depth and encoding the host writes, side by side in one run:
+// depth, encoding and EXR compression the host writes (EXR without a suffix: the default PIZ),
+// side by side in one run:
 //
 //   output_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //
@@ -53,11 +54,13 @@ void write(benchmark::State& state, const char* extension, const OutputSettings&
   state.SetItemsProcessed(state.iterations() * int64_t(kSide) * kSide);
 }
 
-OutputSettings settings(PngDepth png, ExrDepth exr, Encoding encoding) {
+OutputSettings settings(PngDepth png, ExrDepth exr, Encoding encoding,
+                        ExrCompression compression = OutputSettings().exrCompression) {
   OutputSettings s;
   s.pngDepth = png;
   s.exrDepth = exr;
   s.encoding = encoding;
+  s.exrCompression = compression;
   return s;
 }
 
@@ -76,6 +79,18 @@ BENCHMARK_CAPTURE(write, png16_srgb, ".png", settings(PngDepth::Sixteen, ExrDept
 BENCHMARK_CAPTURE(write, exr_float, ".exr", settings(PngDepth::Eight, ExrDepth::Float, kLinear))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, exr_half, ".exr", settings(PngDepth::Eight, ExrDepth::Half, kLinear))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(write, exr_float_zip, ".exr",
+                  settings(PngDepth::Eight, ExrDepth::Float, kLinear, ExrCompression::Zip))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(write, exr_half_zip, ".exr",
+                  settings(PngDepth::Eight, ExrDepth::Half, kLinear, ExrCompression::Zip))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(write, exr_float_rle, ".exr",
+                  settings(PngDepth::Eight, ExrDepth::Float, kLinear, ExrCompression::Rle))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(write, exr_float_none, ".exr",
+                  settings(PngDepth::Eight, ExrDepth::Float, kLinear, ExrCompression::None))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(write, jpeg_srgb, ".jpg", settings(PngDepth::Eight, ExrDepth::Float, kSrgb))
     ->Unit(benchmark::kMillisecond);

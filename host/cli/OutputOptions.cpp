@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "host/core/InputError.h"
 #include "host/image/FormatLimits.h"
@@ -42,6 +44,11 @@ void OutputOptions::addTo(CLI::App& sub) {
       ->check(CLI::IsMember({"linear", "srgb"}));
   sub.add_option("--quality", quality, "JPEG quality, 1 to 100 (default 90)")
       ->check(CLI::Range(1, 100));
+  std::vector<std::string> compressions;
+  for (const ExrCompressionName& entry : kExrCompressionNames) compressions.push_back(entry.name);
+  sub.add_option("--exr-compression", exrCompression,
+                 "EXR compression, all lossless: none, rle, zip or piz (default)")
+      ->check(CLI::IsMember(compressions));
   sub.add_option("--normal-strength", normalStrength,
                  "Normal output: scale of the relief, 0 to 100 (default 1)");
   sub.add_option("--normal-y", normalY,
@@ -78,6 +85,14 @@ OutputSettings OutputOptions::settingsFor(const std::filesystem::path& output, b
       refuse("--quality", "applies to JPEG output only, not " + name);
     }
     settings.jpegQuality = quality;
+  }
+  if (!exrCompression.empty()) {
+    if (format != OutputFormat::Exr) {
+      refuse("--exr-compression", "applies to EXR output only, not " + name);
+    }
+    for (const ExrCompressionName& entry : kExrCompressionNames) {
+      if (exrCompression == entry.name) settings.exrCompression = entry.compression;
+    }
   }
   if (part && format == OutputFormat::Jpeg) {
     refuse("--region/--tile",

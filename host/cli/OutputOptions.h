@@ -9,11 +9,12 @@
 
 namespace zelkan::host {
 
-// The options that say how a picture file stores its pixels (--depth, --encode, --quality) and
+// The options that say how a picture file stores its pixels (--depth, --encode, --quality,
+// --exr-compression) and
 // how a normal output is written (--normal-strength, --normal-y). An option that does not apply
 // to what the command writes is refused, not ignored.
 struct OutputOptions {
-  std::string depth, encode, normalStrength, normalY;
+  std::string depth, encode, exrCompression, normalStrength, normalY;
   int quality = 0;  // 0: not given
 
   void addTo(CLI::App& sub);

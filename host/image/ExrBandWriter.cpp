@@ -23,11 +23,25 @@ Imath::Box2i boxOf(const PixelRect& rect) {
   return {{rect.x, rect.y}, {int(rect.right() - 1), int(rect.bottom() - 1)}};
 }
 
-Imf::Header headerFor(const PicturePart& part, ExrDepth depth) {
+Imf::Compression libraryCompression(ExrCompression compression) {
+  switch (compression) {
+    case ExrCompression::None:
+      return Imf::NO_COMPRESSION;
+    case ExrCompression::Rle:
+      return Imf::RLE_COMPRESSION;
+    case ExrCompression::Zip:
+      return Imf::ZIP_COMPRESSION;
+    case ExrCompression::Piz:
+      break;
+  }
+  return Imf::PIZ_COMPRESSION;
+}
+
+Imf::Header headerFor(const PicturePart& part, ExrDepth depth, ExrCompression compression) {
   Imf::Header header =
       part.isPart() ? Imf::Header(boxOf({0, 0, part.fullWidth, part.fullHeight}), boxOf(part.rect))
                     : Imf::Header(part.rect.width, part.rect.height);
-  header.compression() = Imf::ZIP_COMPRESSION;
+  header.compression() = libraryCompression(compression);
   const Imf::PixelType type = depth == ExrDepth::Half ? Imf::HALF : Imf::FLOAT;
   for (const char* name : kChannelNames) header.channels().insert(name, Imf::Channel(type));
   // OpenEXR's default chromaticities are those of Rec. 709 with a D65 white.
@@ -41,14 +55,14 @@ Imf::Header headerFor(const PicturePart& part, ExrDepth depth) {
 }  // namespace
 
 ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePart& part,
-                             ExrDepth depth)
+                             ExrDepth depth, ExrCompression compression)
     : path_(path),
       file_(path),
       stream_(file_.stream(), path.string()),
       rect_(part.rect),
       depth_(depth) {
   try {
-    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part, depth),
+    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part, depth, compression),
                                              exrWriteThreads(part.rect.width));
   } catch (const std::exception& e) {
     fail(e.what());

@@ -19,7 +19,7 @@ namespace zelkan::host {
 inline constexpr const char* kExrFingerprintAttribute = "zelkanFingerprint";
 
 // Writes an EXR file row by row from the top, as its rows are made: R, G, B, A as computed, in
-// 32-bit floats or rounded to 16-bit halves, ZIP-compressed on OpenEXR's threads (see
+// 32-bit floats or rounded to 16-bit halves, compressed as asked on OpenEXR's threads (see
 // ImageWriteThreads), the values said to be linear with Rec. 709 primaries and a D65 white
 // (the chromaticities attribute). A part
 // keeps its place as the data window within a display window of the whole picture and its
@@ -28,7 +28,8 @@ inline constexpr const char* kExrFingerprintAttribute = "zelkanFingerprint";
 // Every failure is an InputError naming the file.
 class ExrBandWriter {
  public:
-  ExrBandWriter(const std::filesystem::path& path, const PicturePart& part, ExrDepth depth);
+  ExrBandWriter(const std::filesystem::path& path, const PicturePart& part, ExrDepth depth,
+                ExrCompression compression);
   ~ExrBandWriter();
   ExrBandWriter(const ExrBandWriter&) = delete;
   ExrBandWriter& operator=(const ExrBandWriter&) = delete;

@@ -4,8 +4,9 @@
 
 namespace zelkan::host {
 
-void writeExr(const Image& image, const std::filesystem::path& path, ExrDepth depth) {
-  ExrBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth);
+void writeExr(const Image& image, const std::filesystem::path& path, ExrDepth depth,
+              ExrCompression compression) {
+  ExrBandWriter writer(path, PicturePart::whole(image.width(), image.height()), depth, compression);
   writer.write(image);
   writer.commit();
 }

@@ -47,6 +47,23 @@ ExrDepth checkPartLayout(const ExrReading& reading) {
   return type == EXR_PIXEL_HALF ? ExrDepth::Half : ExrDepth::Float;
 }
 
+// The merge writes the compression the parts were written with; one of another tool's kinds
+// is written as the default.
+ExrCompression compressionOf(const ExrReading& reading) {
+  exr_compression_t compression = EXR_COMPRESSION_NONE;
+  reading.check(exr_get_compression(reading.context(), 0, &compression));
+  switch (compression) {
+    case EXR_COMPRESSION_NONE:
+      return ExrCompression::None;
+    case EXR_COMPRESSION_RLE:
+      return ExrCompression::Rle;
+    case EXR_COMPRESSION_ZIP:
+      return ExrCompression::Zip;
+    default:
+      return OutputSettings().exrCompression;
+  }
+}
+
 PicturePart placeOf(const ExrReading& reading) {
   const exr_context_t c = reading.context();
   exr_attr_box2i_t data{}, display{};
@@ -97,6 +114,7 @@ ExrPartReader::ExrPartReader(const std::filesystem::path& path, std::unique_ptr<
       source_{stream_->stream(), stream_->size(), path.string(), {}},
       reading_(source_) {
   file_.output.exrDepth = checkPartLayout(reading_);
+  file_.output.exrCompression = compressionOf(reading_);
   file_.path = path;
   file_.format = OutputFormat::Exr;
   file_.part = placeOf(reading_);

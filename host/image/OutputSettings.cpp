@@ -12,4 +12,11 @@ const char* encodingName(Encoding encoding) {
   return encoding == Encoding::Srgb ? "srgb" : "linear";
 }
 
+const char* exrCompressionName(ExrCompression compression) {
+  for (const ExrCompressionName& entry : kExrCompressionNames) {
+    if (entry.compression == compression) return entry.name;
+  }
+  return "";
+}
+
 }  // namespace zelkan::host

@@ -12,7 +12,8 @@ PictureWriter::PictureWriter(const std::filesystem::path& path, const PicturePar
   const Encoding encoding = encodingFor(format, settings);
   switch (format) {
     case OutputFormat::Exr:
-      exr_ = std::make_unique<ExrBandWriter>(path, part, settings.exrDepth);
+      exr_ =
+          std::make_unique<ExrBandWriter>(path, part, settings.exrDepth, settings.exrCompression);
       break;
     case OutputFormat::Png:
       png_ = std::make_unique<PngBandWriter>(path, part, settings.pngDepth, encoding);

@@ -1,3 +1,4 @@
+#include <Imath/half.h>
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfInputFile.h>
@@ -7,7 +8,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -224,6 +227,40 @@ TEST(OutputRecords, ExrHoldsHalvesOrFloatsWithRec709Chromaticities) {
   EXPECT_EQ(read.at(0, 0), (Rgba{1.0f, 1.0f + 1.0f / 1024, 65504.0f, 1.0f}));
   EXPECT_EQ(read.at(1, 0).g, -2.0f);
   EXPECT_NEAR(read.at(1, 0).r, 1.0e-3f, 1.0e-3f / 2048);
+}
+
+// Every compression is lossless: floats come back bit for bit and halves as rounded, and the
+// file says which compression it holds; PIZ is the default.
+TEST(OutputRecords, ExrCompressionsAreLosslessAndRecorded) {
+  const ScratchDirectory dir;
+  const Image written = ramp();
+  const std::pair<ExrCompression, Imf::Compression> kinds[] = {
+      {ExrCompression::None, Imf::NO_COMPRESSION},
+      {ExrCompression::Rle, Imf::RLE_COMPRESSION},
+      {ExrCompression::Zip, Imf::ZIP_COMPRESSION},
+      {ExrCompression::Piz, Imf::PIZ_COMPRESSION}};
+  for (const auto& [ours, library] : kinds) {
+    SCOPED_TRACE(exrCompressionName(ours));
+    for (const ExrDepth depth : {ExrDepth::Half, ExrDepth::Float}) {
+      OutputSettings settings = with(k8, depth, std::nullopt, 90);
+      settings.exrCompression = ours;
+      writeImage(written, dir / "o.exr", settings);
+      EXPECT_EQ(Imf::InputFile((dir / "o.exr").c_str()).header().compression(), library);
+      const Image read = readImage(dir / "o.exr");
+      ASSERT_EQ(read.pixels().size(), written.pixels().size());
+      for (size_t i = 0; i < read.pixels().size(); ++i) {
+        const Rgba w = written.pixels()[i];
+        const Rgba expected = depth == ExrDepth::Float
+                                  ? w
+                                  : Rgba{float(Imath::half(w.r)), float(Imath::half(w.g)),
+                                         float(Imath::half(w.b)), float(Imath::half(w.a))};
+        ASSERT_EQ(std::memcmp(&read.pixels()[i], &expected, sizeof(Rgba)), 0) << "pixel " << i;
+      }
+    }
+  }
+  writeImage(written, dir / "default.exr", OutputSettings());
+  EXPECT_EQ(Imf::InputFile((dir / "default.exr").c_str()).header().compression(),
+            Imf::PIZ_COMPRESSION);
 }
 
 // What a JPEG holds: three components, none subsampled, and the luminance quantiser the

@@ -75,12 +75,17 @@ TEST(PartMerge, EveryExampleBakedInPartsAndMergedIsTheOnePieceBake) {
   }
 }
 
-// Each depth and encoding a part may have is kept by the merge.
+// Each depth, encoding and compression a part may have is kept by the merge.
 TEST(PartMerge, PartsOfEveryDepthAndEncodingMergeIntoTheOnePiece) {
   const std::filesystem::path scene = exampleScenes().front();
   const std::string label = scene.filename().string();
   expectMergesAreTheWhole("bake", scene, ".exr", {"--size", "64x45", "--depth", "half"},
                           label + " exr half");
+  for (const char* compression : {"none", "rle", "zip"}) {
+    expectMergesAreTheWhole("bake", scene, ".exr",
+                            {"--size", "64x45", "--exr-compression", compression},
+                            label + " exr " + compression);
+  }
   expectMergesAreTheWhole("bake", scene, ".png", {"--size", "64x45", "--encode", "srgb"},
                           label + " png8 srgb");
   expectMergesAreTheWhole("render", scene, ".png",
