@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 class Texmap;
 
@@ -12,8 +13,8 @@ class MapResultSlots {
  public:
   bool Get(const Texmap* map, Value& value) const {
     for (int i = 0; i < used_; ++i) {
-      if (slots_[i].map == map) {
-        value = slots_[i].value;
+      if (cells_[i].slot.map == map) {
+        value = cells_[i].slot.value;
         return true;
       }
     }
@@ -22,21 +23,29 @@ class MapResultSlots {
 
   void Put(const Texmap* map, const Value& value) {
     for (int i = 0; i < used_; ++i) {
-      if (slots_[i].map == map) {
-        slots_[i].value = value;
+      if (cells_[i].slot.map == map) {
+        cells_[i].slot.value = value;
         return;
       }
     }
-    if (used_ < kSlots) slots_[used_++] = {map, value};
+    if (used_ < kSlots) cells_[used_++].slot = {map, value};
   }
 
   void Clear() { used_ = 0; }
 
  private:
   struct Slot {
-    const Texmap* map = nullptr;
-    Value value{};
+    const Texmap* map;
+    Value value;
   };
-  std::array<Slot, kSlots> slots_{};
+  // Slots are left unset until taken, and only the first used_ are read: maps make a context
+  // for each sample they hand to a sub-map, and clearing every slot of three caches each time
+  // cost more than the rest of such a context's making.
+  union Cell {
+    Cell() {}
+    Slot slot;
+  };
+  static_assert(std::is_trivially_copyable_v<Slot>);
+  std::array<Cell, kSlots> cells_;
   int used_ = 0;
 };

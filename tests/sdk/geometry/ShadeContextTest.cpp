@@ -80,6 +80,29 @@ TEST(ShadeCache, MoreMapsThanSlotsKeepsTheEarliestAndComputesTheRestAgain) {
   EXPECT_EQ(f, 42.0f);
 }
 
+// The slots of a new context hold nothing, whatever the key (a null map included), and a copy
+// of a context answers what the original was given.
+TEST(ShadeCache, ANewContextAnswersNothingAndACopyKeepsWhatWasPut) {
+  TestShadeContext fresh;
+  AColor c;
+  float f;
+  Point3 v;
+  EXPECT_FALSE(fresh.GetCache(nullptr, c));
+  EXPECT_FALSE(fresh.GetCache(nullptr, f));
+  EXPECT_FALSE(fresh.GetCache(nullptr, v));
+  FakeMaps maps;
+  fresh.PutCache(maps[3], AColor(0.25f, 0.5f, 0.75f, 1.0f));
+  fresh.PutCache(maps[4], 0.125f);
+  const TestShadeContext copy(fresh);
+  TestShadeContext copied(copy);
+  ASSERT_TRUE(copied.GetCache(maps[3], c));
+  EXPECT_EQ(c, AColor(0.25f, 0.5f, 0.75f, 1.0f));
+  ASSERT_TRUE(copied.GetCache(maps[4], f));
+  EXPECT_EQ(f, 0.125f);
+  EXPECT_FALSE(copied.GetCache(maps[3], v));
+  EXPECT_FALSE(copied.GetCache(nullptr, c));
+}
+
 TEST(ShadeContext, GBufferIdGoesToTheOutput) {
   TestShadeContext sc;
   sc.SetGBufferID(7);
