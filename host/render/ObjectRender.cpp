@@ -1,5 +1,6 @@
 #include "host/render/ObjectRender.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/render/RenderShadeContext.h"
@@ -8,7 +9,7 @@
 namespace zelkan::host {
 namespace {
 
-class ObjectPixelShader : public PixelShader {
+class ObjectPixelShader final : public PixelShader {
  public:
   ObjectPixelShader(Texmap& map, const RenderView& view, const PassOutputs& outputs)
       : map_(map),
@@ -18,22 +19,40 @@ class ObjectPixelShader : public PixelShader {
         context_(view) {}
 
   void shade(int x, int y, Rgba* out) override {
+    const size_t count = outputs_.size();
+    if (grid_.count() == 1) {
+      if (!context_.moveToSample(x, y, SubSample())) {
+        std::fill_n(out, count, Rgba{});
+        return;
+      }
+      evaluate(out);
+      for (size_t k = 0; k < count; ++k) out[k] = SampleAverage::ofOne(out[k]);
+      return;
+    }
     std::array<SampleAverage, kMaxPassOutputs> average;
     std::array<Rgba, kMaxPassOutputs> values;
-    const size_t count = outputs_.size();
     for (int i = 0; i < grid_.count(); ++i) {
       if (!context_.moveToSample(x, y, subSampleOf(grid_, x, y, i))) {
         for (size_t k = 0; k < count; ++k) average[k].addMiss();
         continue;
       }
-      evaluateOutputs(map_, context_, outputs_, view_.shading,
-                      {context_.tangentU(), context_.tangentV()}, view_.normalMap, values.data());
+      evaluate(values.data());
       for (size_t k = 0; k < count; ++k) average[k].add(values[k]);
     }
     for (size_t k = 0; k < count; ++k) out[k] = average[k].pixel();
   }
 
+  void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
+    shadeRowByPixel(*this, x, y, count, rows);
+  }
+
  private:
+  // The outputs at the sample the context was moved to.
+  void evaluate(Rgba* values) {
+    evaluateOutputs(map_, context_, outputs_, view_.shading,
+                    {context_.tangentU(), context_.tangentV()}, view_.normalMap, values);
+  }
+
   Texmap& map_;
   const RenderView& view_;
   const PassOutputs& outputs_;

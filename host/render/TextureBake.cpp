@@ -24,7 +24,7 @@ SeamBlend seamBlendAt(float coordinate) {
 
 using OutputValues = std::array<Rgba, kMaxPassOutputs>;
 
-class BakePixelShader : public PixelShader {
+class BakePixelShader final : public PixelShader {
  public:
   BakePixelShader(Texmap& map, const BakeSettings& settings, const PassOutputs& outputs)
       : map_(map),
@@ -34,26 +34,39 @@ class BakePixelShader : public PixelShader {
         context_(settings.width, settings.height, settings.filtering, settings.time) {}
 
   void shade(int i, int j, Rgba* out) override {
+    if (grid_.count() == 1) {
+      sampleAt(i, j, SubSample(), out);
+      for (size_t k = 0; k < outputs_.size(); ++k) out[k] = SampleAverage::ofOne(out[k]);
+      return;
+    }
     std::array<SampleAverage, kMaxPassOutputs> average;
     OutputValues values;
     for (int s = 0; s < grid_.count(); ++s) {
-      const SubSample sample = subSampleOf(grid_, i, j, s);
-      if (settings_.seamless) {
-        blendedAt(i, j, sample, values);
-      } else {
-        at(i, j, sample, 0, 0, values);
-      }
+      sampleAt(i, j, subSampleOf(grid_, i, j, s), values.data());
       for (size_t k = 0; k < outputs_.size(); ++k) average[k].add(values[k]);
     }
     for (size_t k = 0; k < outputs_.size(); ++k) out[k] = average[k].pixel();
   }
 
+  void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
+    shadeRowByPixel(*this, x, y, count, rows);
+  }
+
  private:
-  void blendedAt(int i, int j, const SubSample& sample, OutputValues& sum) {
+  // The outputs at one sample of texel (i, j): blended with the wrapped copies when seamless.
+  void sampleAt(int i, int j, const SubSample& sample, Rgba* values) {
+    if (settings_.seamless) {
+      blendedAt(i, j, sample, values);
+    } else {
+      at(i, j, sample, 0, 0, values);
+    }
+  }
+
+  void blendedAt(int i, int j, const SubSample& sample, Rgba* sum) {
     const float u = float((double(i) + sample.x) / double(settings_.width));
     const float v = 1.0f - float((double(j) + sample.y) / double(settings_.height));
     const SeamBlend bu = seamBlendAt(u), bv = seamBlendAt(v);
-    sum.fill(Rgba{});
+    std::fill_n(sum, outputs_.size(), Rgba{});
     OutputValues copy;
     for (int copyU = 0; copyU < 2; ++copyU) {
       const float wu = copyU ? bu.copyWeight : 1.0f - bu.copyWeight;
@@ -61,7 +74,7 @@ class BakePixelShader : public PixelShader {
       for (int copyV = 0; copyV < 2; ++copyV) {
         const float wv = copyV ? bv.copyWeight : 1.0f - bv.copyWeight;
         if (wv == 0.0f) continue;
-        at(i, j, sample, copyU ? bu.shift : 0, copyV ? bv.shift : 0, copy);
+        at(i, j, sample, copyU ? bu.shift : 0, copyV ? bv.shift : 0, copy.data());
         const float w = wu * wv;
         for (size_t k = 0; k < outputs_.size(); ++k) {
           const Rgba& c = copy[k];
@@ -72,10 +85,10 @@ class BakePixelShader : public PixelShader {
     }
   }
 
-  void at(int i, int j, const SubSample& sample, int shiftU, int shiftV, OutputValues& values) {
+  void at(int i, int j, const SubSample& sample, int shiftU, int shiftV, Rgba* values) {
     context_.moveToSample(i, j, sample, shiftU, shiftV);
     evaluateOutputs(map_, context_, outputs_, Shading::Flat, TangentFrame(), settings_.normalMap,
-                    values.data());
+                    values);
   }
 
   Texmap& map_;
