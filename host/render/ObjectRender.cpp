@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "host/render/RenderShadeContext.h"
 #include "host/render/SampleAverage.h"
+#include "sdk/TexmapRun.h"
 
 namespace zelkan::host {
 namespace {
@@ -16,7 +18,17 @@ class ObjectPixelShader final : public PixelShader {
         view_(view),
         outputs_(outputs),
         grid_(sampleGridFor(view.samples)),
-        context_(view) {}
+        context_(view) {
+    // A row of one colour sample a pixel goes to a map that takes runs in one call (lit or
+    // not: the light is applied sample by sample after it); several samples and other outputs
+    // are shaded pixel by pixel.
+    const bool runnable =
+        grid_.count() == 1 && outputs.size() == 1 && outputs.front() == Aov::Color;
+    run_ = runnable ? GetTexmapRun(map) : nullptr;
+    if (run_ == nullptr) return;
+    runContexts_.reserve(size_t(kTileSide));
+    for (int i = 0; i < kTileSide; ++i) runContexts_.emplace_back(view);
+  }
 
   void shade(int x, int y, Rgba* out) override {
     const size_t count = outputs_.size();
@@ -43,7 +55,27 @@ class ObjectPixelShader final : public PixelShader {
   }
 
   void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
-    shadeRowByPixel(*this, x, y, count, rows);
+    if (run_ == nullptr) return shadeRowByPixel(*this, x, y, count, rows);
+    // The pixels whose ray meets the object (hits_), and their place in the row.
+    std::array<int, kTileSide> place;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+      RenderShadeContext& sc = runContexts_[size_t(i)];
+      if (sc.moveToPixel(x + i, y)) {
+        hits_[size_t(n)] = &sc;
+        place[size_t(n++)] = i;
+      } else {
+        rows[0][i] = Rgba{};
+      }
+    }
+    std::array<AColor, kTileSide> colours;
+    run_->EvalColorRun(hits_.data(), n, colours.data());
+    for (int k = 0; k < n; ++k) {
+      const AColor& c = colours[size_t(k)];
+      Rgba value{c.r, c.g, c.b, c.a};
+      if (view_.shading == Shading::Lit) value = litByKeyLight(map_, *hits_[size_t(k)], value);
+      rows[0][place[size_t(k)]] = SampleAverage::ofOne(value);
+    }
   }
 
  private:
@@ -58,6 +90,9 @@ class ObjectPixelShader final : public PixelShader {
   const PassOutputs& outputs_;
   SampleGrid grid_;
   RenderShadeContext context_;
+  ITexmapRun* run_ = nullptr;
+  std::vector<RenderShadeContext> runContexts_;
+  std::array<ShadeContext*, kTileSide> hits_{};
 };
 
 }  // namespace

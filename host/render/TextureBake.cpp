@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "host/render/BakeShadeContext.h"
 #include "host/render/SampleAverage.h"
+#include "sdk/TexmapRun.h"
 
 namespace zelkan::host {
 namespace {
@@ -31,7 +33,16 @@ class BakePixelShader final : public PixelShader {
         settings_(settings),
         outputs_(outputs),
         grid_(sampleGridFor(settings.samples)),
-        context_(settings.width, settings.height, settings.filtering, settings.time) {}
+        context_(settings.width, settings.height, settings.filtering, settings.time) {
+    // A row of one colour sample a texel goes to a map that takes runs in one call; seamless
+    // blends, several samples and other outputs are shaded texel by texel.
+    const bool runnable = grid_.count() == 1 && !settings.seamless && outputs.size() == 1 &&
+                          outputs.front() == Aov::Color;
+    run_ = runnable ? GetTexmapRun(map) : nullptr;
+    if (run_ == nullptr) return;
+    runContexts_.assign(size_t(kTileSide), context_);
+    for (int i = 0; i < kTileSide; ++i) runPointers_[size_t(i)] = &runContexts_[size_t(i)];
+  }
 
   void shade(int i, int j, Rgba* out) override {
     if (grid_.count() == 1) {
@@ -49,7 +60,14 @@ class BakePixelShader final : public PixelShader {
   }
 
   void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
-    shadeRowByPixel(*this, x, y, count, rows);
+    if (run_ == nullptr) return shadeRowByPixel(*this, x, y, count, rows);
+    for (int i = 0; i < count; ++i) runContexts_[size_t(i)].moveToPixel(x + i, y);
+    std::array<AColor, kTileSide> colours;
+    run_->EvalColorRun(runPointers_.data(), count, colours.data());
+    for (int i = 0; i < count; ++i) {
+      const AColor& c = colours[size_t(i)];
+      rows[0][i] = SampleAverage::ofOne({c.r, c.g, c.b, c.a});
+    }
   }
 
  private:
@@ -96,6 +114,9 @@ class BakePixelShader final : public PixelShader {
   const PassOutputs& outputs_;
   SampleGrid grid_;
   BakeShadeContext context_;
+  ITexmapRun* run_ = nullptr;
+  std::vector<BakeShadeContext> runContexts_;
+  std::array<ShadeContext*, kTileSide> runPointers_{};
 };
 
 }  // namespace
