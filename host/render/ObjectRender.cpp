@@ -56,7 +56,15 @@ class ObjectPixelShader final : public PixelShader {
 
   void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
     if (run_ == nullptr) return shadeRowByPixel(*this, x, y, count, rows);
-    // The pixels whose ray meets the object (hits_), and their place in the row.
+    for (int start = 0; start < count; start += kTileSide) {
+      runAt(x + start, y, std::min(kTileSide, count - start), rows[0] + start);
+    }
+  }
+
+ private:
+  // Pixels (x + i, y) for i < count (at most kTileSide) through the map's run interface: those
+  // whose ray meets the object (hits_) in one call, the others transparent black.
+  void runAt(int x, int y, int count, Rgba* out) {
     std::array<int, kTileSide> place;
     int n = 0;
     for (int i = 0; i < count; ++i) {
@@ -65,7 +73,7 @@ class ObjectPixelShader final : public PixelShader {
         hits_[size_t(n)] = &sc;
         place[size_t(n++)] = i;
       } else {
-        rows[0][i] = Rgba{};
+        out[i] = Rgba{};
       }
     }
     std::array<AColor, kTileSide> colours;
@@ -74,11 +82,10 @@ class ObjectPixelShader final : public PixelShader {
       const AColor& c = colours[size_t(k)];
       Rgba value{c.r, c.g, c.b, c.a};
       if (view_.shading == Shading::Lit) value = litByKeyLight(map_, *hits_[size_t(k)], value);
-      rows[0][place[size_t(k)]] = SampleAverage::ofOne(value);
+      out[place[size_t(k)]] = SampleAverage::ofOne(value);
     }
   }
 
- private:
   // The outputs at the sample the context was moved to.
   void evaluate(Rgba* values) {
     evaluateOutputs(map_, context_, outputs_, view_.shading,

@@ -61,16 +61,23 @@ class BakePixelShader final : public PixelShader {
 
   void shadeRow(int x, int y, int count, std::span<Rgba* const> rows) override {
     if (run_ == nullptr) return shadeRowByPixel(*this, x, y, count, rows);
+    for (int start = 0; start < count; start += kTileSide) {
+      runAt(x + start, y, std::min(kTileSide, count - start), rows[0] + start);
+    }
+  }
+
+ private:
+  // Texels (x + i, y) for i < count (at most kTileSide) through the map's run interface.
+  void runAt(int x, int y, int count, Rgba* out) {
     for (int i = 0; i < count; ++i) runContexts_[size_t(i)].moveToPixel(x + i, y);
     std::array<AColor, kTileSide> colours;
     run_->EvalColorRun(runPointers_.data(), count, colours.data());
     for (int i = 0; i < count; ++i) {
       const AColor& c = colours[size_t(i)];
-      rows[0][i] = SampleAverage::ofOne({c.r, c.g, c.b, c.a});
+      out[i] = SampleAverage::ofOne({c.r, c.g, c.b, c.a});
     }
   }
 
- private:
   // The outputs at one sample of texel (i, j): blended with the wrapped copies when seamless.
   void sampleAt(int i, int j, const SubSample& sample, Rgba* values) {
     if (settings_.seamless) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,30 @@ TEST_F(RenderRunImage, BakesEqualTheSampleBySampleBake) {
         }
       }
     }
+  }
+}
+
+// A shader handed a row longer than a tile shades it as the renderer's tile rows would: pixel
+// for pixel what shade gives.
+TEST_F(RenderRunImage, ARowLongerThanATileIsEveryPixelsOwnValue) {
+  zelkan::host::Scene scene = zelkan::host::loadScene(
+      std::filesystem::path(ZELKAN_SOURCE_DIR) / "examples" / "noise_fbm.json");
+  Texmap* map = scene.map();
+  Interval valid = FOREVER;
+  map->Update(0, valid);
+  zelkan::host::BakeSettings settings;
+  settings.width = 100;
+  settings.height = 9;
+  settings.filtering = false;
+  const PassOutputs outputs{Aov::Color};
+  const auto shader = zelkan::host::bakeShaders(*map, settings, outputs)();
+  std::vector<zelkan::host::Rgba> row(100);
+  zelkan::host::Rgba* rows[] = {row.data() + 3};
+  shader->shadeRow(3, 7, 97, rows);
+  for (int x = 3; x < 100; ++x) {
+    zelkan::host::Rgba alone;
+    shader->shade(x, 7, &alone);
+    EXPECT_EQ(std::memcmp(&alone, &row[size_t(x)], sizeof alone), 0) << x;
   }
 }
 
