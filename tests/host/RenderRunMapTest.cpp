@@ -147,11 +147,15 @@ void expectSameBits(const AColor& a, const AColor& b, const std::string& where) 
 }
 
 // The run gives each context what EvalColor gives it, with the same calls made on it in the
-// same order, for every run length up to one past a tile row.
+// same order, for every run length up to one past a tile row, and runs longer than the frame
+// hands a map at a time.
 void expectRunsMatchEvalColor(Texmap* map, const std::string& name) {
   ITexmapRun* run = GetTexmapRun(*map);
   ASSERT_NE(run, nullptr) << name;
-  for (int n = 0; n <= 33; ++n) {
+  std::vector<int> lengths;
+  for (int n = 0; n <= 33; ++n) lengths.push_back(n);
+  lengths.insert(lengths.end(), {64, 65, 130});
+  for (const int n : lengths) {
     const size_t count = static_cast<size_t>(n);
     std::vector<LoggingContext> single(count), together(count);
     place(single, map);
