@@ -8,6 +8,13 @@
 //              --benchmark_report_aggregates_only=true
 //
 // Each case is a map tree written as a scene, so the table below reads like the example scenes.
+//
+// "Run/<case>/<path>/{each,run}" shade rows of kRunLength pseudo-random texels of the noise
+// cases: each through EvalColor texel by texel, run through the map's run interface in one
+// call, the contexts moved the same way for both.
+//
+//   maps_bench --benchmark_filter=Run/ --benchmark_repetitions=9
+//              --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +28,7 @@
 #include "host/scene/SceneFile.h"
 #include "noise/NoiseLib.h"
 #include "sdk/Texmap.h"
+#include "sdk/TexmapRun.h"
 
 namespace {
 
@@ -89,6 +97,43 @@ void evalColor(benchmark::State& state, const std::string& sceneText, bool filte
   state.SetItemsProcessed(state.iterations());
 }
 
+// A tile row's worth of texels.
+constexpr int kRunLength = 32;
+
+// kRunLength texels at a time, each through EvalColor or all through the run interface.
+void evalRun(benchmark::State& state, const std::string& sceneText, bool filtering, bool run) {
+  zelkan::host::Scene scene = zelkan::host::parseScene(sceneText, "maps_bench");
+  Texmap* map = scene.map();
+  Interval valid = FOREVER;
+  map->Update(0, valid);
+  ITexmapRun* runner = GetTexmapRun(*map);
+  if (runner == nullptr) {
+    state.SkipWithError("the map offers no run interface");
+    return;
+  }
+  std::vector<zelkan::host::BakeShadeContext> contexts(
+      kRunLength, zelkan::host::BakeShadeContext(kSide, kSide, filtering, 0));
+  std::vector<ShadeContext*> pointers;
+  for (auto& sc : contexts) pointers.push_back(&sc);
+  AColor out[kRunLength];
+  const std::vector<int>& order = pixels();
+  uint32_t next = 0;
+  for (auto _ : state) {
+    for (auto& sc : contexts) {
+      const int p = order[next];
+      next = (next + 1) & (kPoints - 1);
+      sc.moveToPixel(p % kSide, p / kSide);
+    }
+    if (run) {
+      runner->EvalColorRun(pointers.data(), kRunLength, out);
+    } else {
+      for (int i = 0; i < kRunLength; ++i) out[i] = map->EvalColor(*pointers[size_t(i)]);
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations() * kRunLength);
+}
+
 // The noise the default noise map computes, at the same points and with the same pixel walk.
 void gradientNoise(benchmark::State& state) {
   zelkan::host::BakeShadeContext sc(kSide, kSide, false, 0);
@@ -118,6 +163,20 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(name.c_str(), [scene, filtering](benchmark::State& state) {
         evalColor(state, scene, filtering);
       });
+    }
+  }
+  for (const MapCase& c : kCases) {
+    if (std::string(c.name).rfind("Noise/", 0) != 0) continue;
+    const std::string scene = std::string(R"({"map": )") + c.map + "}";
+    for (bool filtering : {false, true}) {
+      for (bool run : {false, true}) {
+        const std::string name = std::string("Run/") + c.name +
+                                 (filtering ? "/filtered" : "/plain") + (run ? "/run" : "/each");
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [scene, filtering, run](benchmark::State& state) {
+                                       evalRun(state, scene, filtering, run);
+                                     });
+      }
     }
   }
   benchmark::RunSpecifiedBenchmarks();

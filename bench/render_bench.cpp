@@ -1,6 +1,6 @@
 // Samples per second of EvalColor through the host's tiled renderer, from one thread to every
-// core, for every map class the host knows (each at its defaults) and for a fixed arithmetic
-// workload standing in for a procedural map.
+// core, for every map class the host knows (each at its defaults, baked; the noise map also on
+// a sphere) and for a fixed arithmetic workload standing in for a procedural map.
 //
 //   Tiled/<case>/threads:N        one picture over N threads
 //   Independent/<case>/threads:N  N pictures at once, each alone on one thread
@@ -238,7 +238,10 @@ int main(int argc, char** argv) {
     auto* map = dynamic_cast<Texmap*>(cd->Create(false));
     if (map == nullptr) continue;
     maps.push_back(std::make_unique<ReferenceHolder>(map));
-    cases.push_back({"Bake/" + zelkan::host::classNameOf(*cd), map, false});
+    const std::string name = zelkan::host::classNameOf(*cd);
+    cases.push_back({"Bake/" + name, map, false});
+    // The noise map also on the sphere: the camera renderer's rows of hits.
+    if (name == "ZelkanNoise") cases.push_back({"Sphere/" + name, map, true});
   }
   std::vector<std::unique_ptr<CaseRenderer>> renderers;
   for (const RenderCase& c : cases) registerCase(c, renderers);

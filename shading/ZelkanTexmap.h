@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,6 +106,49 @@ class ZelkanTexmap : public Texmap, public ZelkanCurveCallback {
     c = Filter(c);
     sc.PutCache(this, c);
     return c;
+  }
+  // The contexts a run frame hands its shadeRun at a time, at most.
+  static constexpr int kRunChunk = 64;
+  // EvalFrame over a run of distinct contexts: out[i] is EvalFrame(*contexts[i], shade), and
+  // each context sees the frame's calls in the order EvalFrame makes them. The contexts left to
+  // shade (maps on, no cached result) go to shadeRun(todo, m, colours, shaded) at most
+  // kRunChunk at a time, which sets shaded[k] and colours[k] as shade(*todo[k], colours[k])
+  // would, so a map can take the pattern of the whole run together.
+  template <class ShadeRunFn>
+  void EvalRunFrame(ShadeContext* const* contexts, int n, AColor* out, ShadeRunFn shadeRun) {
+    for (int start = 0; start < n; start += kRunChunk) {
+      const int end = std::min(n, start + kRunChunk);
+      ShadeContext* todo[kRunChunk];
+      int place[kRunChunk];
+      int m = 0;
+      for (int i = start; i < end; ++i) {
+        ShadeContext& sc = *contexts[i];
+        if (!sc.doMaps) {
+          out[i] = AColor(0.0f, 0.0f, 0.0f, 0.0f);
+          continue;
+        }
+        AColor cached;
+        if (sc.GetCache(this, cached)) {
+          out[i] = cached;
+          continue;
+        }
+        if (gbufID != 0) sc.SetGBufferID(gbufID);
+        todo[m] = &sc;
+        place[m++] = i;
+      }
+      AColor colours[kRunChunk];
+      bool shaded[kRunChunk];
+      shadeRun(todo, m, colours, shaded);
+      for (int k = 0; k < m; ++k) {
+        if (!shaded[k]) {
+          out[place[k]] = AColor(0.0f, 0.0f, 0.0f, 0.0f);
+          continue;
+        }
+        const AColor c = Filter(colours[k]);
+        todo[k]->PutCache(this, c);
+        out[place[k]] = c;
+      }
+    }
   }
   virtual bool ShadeBump(ShadeContext& sc, Point3& n) = 0;
   // The user dialog procedure of the main rollout, or null.

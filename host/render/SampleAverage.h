@@ -1,5 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "host/image/Image.h"
 
 namespace zelkan::host {
@@ -21,7 +25,19 @@ class SampleAverage {
   // Transparent black when no sample met the object.
   Rgba pixel() const;
 
+  // The pixel of a single sample that met the object, without the sums: the sample itself, as
+  // add and pixel give it (w c / w is c exactly in double, the product being exact), a
+  // signalling NaN made quiet as its conversion to double makes it.
+  static Rgba ofOne(const Rgba& sample) {
+    return {quieted(sample.r), quieted(sample.g), quieted(sample.b), quieted(sample.a)};
+  }
+
  private:
+  static float quieted(float v) {
+    constexpr uint32_t kQuietBit = 0x00400000u;
+    return std::isnan(v) ? std::bit_cast<float>(std::bit_cast<uint32_t>(v) | kQuietBit) : v;
+  }
+
   // Sums start at -0, the identity of addition, so that one sample of -0 stays -0.
   double weighted_[3] = {-0.0, -0.0, -0.0}, plain_[3] = {-0.0, -0.0, -0.0};
   double weight_ = 0.0, alpha_ = -0.0;

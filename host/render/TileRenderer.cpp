@@ -1,6 +1,7 @@
 #include "host/render/TileRenderer.h"
 
 #include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
@@ -22,6 +23,10 @@ int tilesAlong(int side) { return (side + kTileSide - 1) / kTileSide; }
 
 }  // namespace
 
+void PixelShader::shadeRow(int x, int y, int count, std::span<Rgba* const> rows) {
+  shadeRowByPixel(*this, x, y, count, rows);
+}
+
 long long tileCount(const PixelRect& rect) {
   return (long long)tilesAlong(rect.width) * tilesAlong(rect.height);
 }
@@ -30,19 +35,22 @@ void renderTiles(const PixelRect& rect, std::vector<Image>& layers,
                  const PixelShaderFactory& makeShader, const TileRenderOptions& options,
                  ProgressBar& progress) {
   const int tilesAcross = tilesAlong(rect.width);
+  // The shaders idle between tiles, one per thread. A tile takes its thread's (or makes one
+  // when a tile running on the same thread below it holds it) and leaves it there.
+  tbb::enumerable_thread_specific<std::unique_ptr<PixelShader>> idle;
   auto renderTile = [&](long long tile) {
     if (stopRequested() || cancelled(options)) return;
     const int x0 = int(tile % tilesAcross) * kTileSide, y0 = int(tile / tilesAcross) * kTileSide;
     const int x1 = std::min(x0 + kTileSide, rect.width);
     const int y1 = std::min(y0 + kTileSide, rect.height);
-    std::unique_ptr<PixelShader> shader = makeShader();
-    std::vector<Rgba> pixel(layers.size());
+    std::unique_ptr<PixelShader>& slot = idle.local();
+    std::unique_ptr<PixelShader> shader = slot ? std::move(slot) : makeShader();
+    std::vector<Rgba*> rows(layers.size());
     for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        shader->shade(rect.x + x, rect.y + y, pixel.data());
-        for (size_t k = 0; k < layers.size(); ++k) layers[k].at(x, y) = pixel[k];
-      }
+      for (size_t k = 0; k < layers.size(); ++k) rows[k] = &layers[k].at(x0, y);
+      shader->shadeRow(rect.x + x0, rect.y + y, x1 - x0, rows);
     }
+    idle.local() = std::move(shader);
     progress.advance();
   };
   // One task per tile: tiles are large enough that finer scheduling would buy nothing.

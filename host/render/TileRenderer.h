@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/image/Image.h"
@@ -11,14 +12,34 @@
 
 namespace zelkan::host {
 
-// Computes pixels for one thread at a time; a renderer makes one per tile. A picture may have
-// several layers (one per output of a pass), computed together pixel by pixel.
+// Computes pixels for one thread at a time; a renderer makes one per thread and reuses it for
+// the tiles that thread renders, so a pixel's value may depend on nothing but its coordinates.
+// A picture may have several layers (one per output of a pass), computed together pixel by
+// pixel.
 class PixelShader {
  public:
   virtual ~PixelShader() = default;
   // Sets out[k] to the pixel's value in layer k, for every layer of the picture.
   virtual void shade(int x, int y, Rgba* out) = 0;
+  // Sets rows[k][i] to the value of pixel (x + i, y) in layer k, for i < count (at most
+  // kTileSide) and every layer: what shade gives for each of those pixels. A shader that can
+  // compute a row together overrides it; this one calls shade pixel by pixel.
+  virtual void shadeRow(int x, int y, int count, std::span<Rgba* const> rows);
 };
+
+// shadeRow's work pixel by pixel through shader.shade; a final shader class passes itself, so
+// that the calls are not virtual.
+template <class Shader>
+void shadeRowByPixel(Shader& shader, int x, int y, int count, std::span<Rgba* const> rows) {
+  constexpr size_t kFewLayers = 8;
+  Rgba few[kFewLayers];
+  std::vector<Rgba> many(rows.size() > kFewLayers ? rows.size() : 0);
+  Rgba* pixel = many.empty() ? few : many.data();
+  for (int i = 0; i < count; ++i) {
+    shader.shade(x + i, y, pixel);
+    for (size_t k = 0; k < rows.size(); ++k) rows[k][i] = pixel[k];
+  }
+}
 
 using PixelShaderFactory = std::function<std::unique_ptr<PixelShader>()>;
 

@@ -9,6 +9,7 @@
 #include "maps/noise/NoiseTables.h"
 #include "maps/noise/ZelkanNoiseDlgProc.h"
 #include "maps/noise/pattern/NoisePattern.h"
+#include "noise/NoiseBatch.h"
 #include "noise/NoiseLib.h"
 #include "sdk/ParamBlock2.h"
 #include "sdk/ShadeContext.h"
@@ -21,6 +22,17 @@ namespace {
 // The finite-difference step along the mapping basis, and its single-precision reciprocal.
 constexpr float kBumpStep = 0.001f;
 constexpr float kBumpScale = 999.99994f;
+
+// What boundedNoise makes of a fractal value: thresholded when low < high strictly, then held
+// to 0..1, not a number giving 0.
+float bounded(float v, const NoiseSettings& settings) {
+  if (settings.thresholdLow < settings.thresholdHigh) {
+    v = NoiseLib::threshold(v, settings.thresholdLow, settings.thresholdHigh);
+  }
+  if (!(v >= 0.0f)) return 0.0f;
+  if (v > 1.0f) return 1.0f;
+  return v;
+}
 
 }  // namespace
 
@@ -100,6 +112,53 @@ float ZelkanNoise::value(ShadeContext& sc, const Point3& p, const NoiseSettings&
 
 AColor ZelkanNoise::EvalColor(ShadeContext& sc) {
   return EvalFrame(sc, [this](ShadeContext& s, AColor& c) { return shadeColor(s, c); });
+}
+
+// Filtered samples, and every sample when per-parameter maps vary the settings, are shaded one
+// by one. The others are mapped one by one (each context's calls in shadeColor's order), their
+// fractal noise taken for all of them at once (with the cached settings, whose weights are
+// those fractalNoiseBatch computes), then each is bounded, curved and mixed.
+void ZelkanNoise::shadeRun(ShadeContext* const* sc, int n, AColor* c, bool* shaded) const {
+  if (useParamMaps()) {
+    for (int k = 0; k < n; ++k) shaded[k] = shadeColor(*sc[k], c[k]);
+    return;
+  }
+  // Zeroed: the compiler cannot tell that the batch call reads only the m entries filled.
+  float x[kRunChunk]{}, y[kRunChunk]{}, z[kRunChunk]{}, noise[kRunChunk];
+  int place[kRunChunk];
+  int m = 0;
+  for (int k = 0; k < n; ++k) {
+    ShadeContext& s = *sc[k];
+    if (s.filterMaps) {
+      shaded[k] = shadeColor(s, c[k]);
+      continue;
+    }
+    Point3 p;
+    shaded[k] = Mapping().GetFoldedPoint(s, p);
+    if (!shaded[k]) continue;
+    applyDistortion(s, p);
+    toPatternSpace(p, inverseSize(s));
+    x[m] = p.x;
+    y[m] = p.y;
+    z[m] = p.z;
+    place[m++] = k;
+  }
+  NoiseLib::fractalNoiseBatch(x, y, z, cache_, noise, m);
+  for (int j = 0; j < m; ++j) {
+    ShadeContext& s = *sc[place[j]];
+    c[place[j]] = MixSlots(s, 0, 1, applyCurve(s, bounded(noise[j], cache_)));
+  }
+}
+
+void ZelkanNoise::EvalColorRun(ShadeContext* const* contexts, int n, AColor* out) {
+  EvalRunFrame(contexts, n, out, [this](ShadeContext* const* sc, int m, AColor* c, bool* shaded) {
+    shadeRun(sc, m, c, shaded);
+  });
+}
+
+void* ZelkanNoise::GetInterface(uint32_t id) {
+  if (id == TEXMAP_RUN_INTERFACE_ID) return static_cast<ITexmapRun*>(this);
+  return ZelkanTexmap::GetInterface(id);
 }
 
 bool ZelkanNoise::Shade(ShadeContext& sc, AColor& c) { return shadeColor(sc, c); }

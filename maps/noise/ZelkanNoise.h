@@ -5,6 +5,7 @@
 #include "maps/noise/NoiseTables.h"
 #include "noise/FractalNoise.h"
 #include "noise/NoiseSettings.h"
+#include "sdk/TexmapRun.h"
 #include "shading/ZelkanTexmap.h"
 
 // The noise texture map: bounded noise of the mapped, distorted and sized point, through the
@@ -13,12 +14,18 @@
 //
 // Update caches the settings, the size and the coordinate type; the evaluations read only
 // that cache (and the frame's) and may run on any number of threads.
-class ZelkanNoise : public ZelkanTexmap {
+//
+// It offers the run interface: a run's unfiltered samples take their noise together through
+// the batch noise functions, when no per-parameter map varies the settings per sample.
+class ZelkanNoise : public ZelkanTexmap, public ITexmapRun {
  public:
   ZelkanNoise();
 
   // The frame's evaluation with this map's Shade inlined.
   AColor EvalColor(ShadeContext& sc) override;
+  void EvalColorRun(ShadeContext* const* contexts, int n, AColor* out) override;
+  // The run interface; the frame's otherwise.
+  void* GetInterface(uint32_t id) override;
 
   void EnableControls() override;
 
@@ -42,6 +49,8 @@ class ZelkanNoise : public ZelkanTexmap {
       ShadeContext& sc, std::optional<NoiseLib::NoiseSettings>& scratch) const;
   // Shade's work, inlined into EvalColor.
   bool shadeColor(ShadeContext& sc, AColor& c) const;
+  // shadeColor for each of n contexts (at most kRunChunk).
+  void shadeRun(ShadeContext* const* sc, int n, AColor* c, bool* shaded) const;
   // Bounded noise at p, through the curve.
   float value(ShadeContext& sc, const Point3& p, const NoiseLib::NoiseSettings& settings) const;
 
