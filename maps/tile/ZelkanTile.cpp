@@ -42,6 +42,8 @@ void ZelkanTile::ReadParams(TimeValue t, Interval& valid) {
   RebuildPattern(pattern_, cache_.style, text);
   shaded_ = cache_;
   shaded_.pattern = &pattern_;
+  edgeOnly_ = shaded_;
+  edgeOnly_.mapUV = false;
 }
 
 void ZelkanTile::EnableControls() {
@@ -58,10 +60,11 @@ ParamMap2UserDlgProc* ZelkanTile::NewMainDlgProc() { return new ZelkanTileDlgPro
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-const TileParams& ZelkanTile::sampleParams(ShadeContext& sc,
+const TileParams& ZelkanTile::sampleParams(ShadeContext& sc, bool coordinates,
                                            std::optional<TileParams>& scratch) const {
-  if (!useParamMaps()) return shaded_;
-  TileParams& params = scratch.emplace(shaded_);
+  const TileParams& record = coordinates ? shaded_ : edgeOnly_;
+  if (!useParamMaps()) return record;
+  TileParams& params = scratch.emplace(record);
   params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
   params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
   return params;
@@ -73,6 +76,18 @@ Point3 ZelkanTile::patternPoint(ShadeContext& sc, Point3 p) const {
 }
 
 int ZelkanTile::fadeSlot() const { return cache_.lockEdge ? kGapColor : kFadeColor; }
+
+bool ZelkanTile::publishesTo(Texmap* tileMap, Texmap* fadeMap) const {
+  return Publishes(shaded_) && (tileMap || fadeMap);
+}
+
+const TileParams& ZelkanTile::withoutCoordinates(const TileParams& params,
+                                                 std::optional<TileParams>& scratch) {
+  if (!params.mapUV) return params;
+  TileParams& copy = scratch.emplace(params);
+  copy.mapUV = false;
+  return copy;
+}
 
 Texmap* ZelkanTile::slotMap(int i) const {
   const bool on[] = {cache_.map1Enabled, cache_.map2Enabled, cache_.map3Enabled};
@@ -98,8 +113,9 @@ Point3 ZelkanTile::gapBump(ShadeContext& sc) const {
 
 // A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
 bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
+  const bool published = publishesTo(SlotMap(kTileColor), SlotMap(fadeSlot()));
   std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, scratch);
+  const TileParams& params = sampleParams(sc, published, scratch);
   Point3 p;
   Mapping().GetPoint(sc, p);
   const TilePoint tile = tileAt(patternPoint(sc, p), params);
@@ -108,7 +124,7 @@ bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
     return true;
   }
   AColor c1, c2;
-  if (Publishes(params)) {
+  if (published) {
     ZelkanSC tileContext(sc);
     prepareTileContext(tileContext, tile, params, cache_.uvChannel, cache_.centerChannel);
     c1 = SlotColor(tileContext, kTileColor);
@@ -146,21 +162,23 @@ bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis
 }
 
 bool ZelkanTile::ShadeBump(ShadeContext& sc, Point3& n) {
+  const bool published = publishesTo(slotMap(kTileColor), slotMap(fadeSlot()));
   std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, scratch);
+  const TileParams& params = sampleParams(sc, published, scratch);
   Point3 p, basis[3];
   Mapping().GetBump(sc, p, basis);
   p = patternPoint(sc, p);
   const TilePoint tile = tileAt(p, params);
   const float e = tile.edge;
   Point3 slope;
-  if (e < 0.0f || !edgeSlope(sc, p, basis, e, params, slope)) {
+  std::optional<TileParams> edgeScratch;
+  if (e < 0.0f || !edgeSlope(sc, p, basis, e, withoutCoordinates(params, edgeScratch), slope)) {
     n = gapBump(sc);
     return false;
   }
   float m1 = 0.0f, m2 = 0.0f;
   Point3 b1, b2;
-  if (Publishes(params)) {
+  if (published) {
     ZelkanSC tileContext(sc);
     prepareTileContext(tileContext, tile, params, cache_.uvChannel, cache_.centerChannel);
     slotMonoBump(tileContext, kTileColor, m1, b1);

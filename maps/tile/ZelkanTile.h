@@ -38,10 +38,19 @@ class ZelkanTile : public ZelkanTexmap {
   ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
-  // The record of this sample: the one update made when no radius map is on, else a copy in
-  // scratch with the radii scaled by their maps at sc.
-  const tilemap::TileParams& sampleParams(ShadeContext& sc,
+  // The record of this sample: one update made (with the per-tile coordinates when coordinates
+  // says so, else without) when no radius map is on, else a copy of it in scratch with the
+  // radii scaled by their maps at sc.
+  const tilemap::TileParams& sampleParams(ShadeContext& sc, bool coordinates,
                                           std::optional<tilemap::TileParams>& scratch) const;
+  // Whether the tile colours are evaluated with a context of their own: some tile value is
+  // published and one of their sub-maps (tileMap, fadeMap: null when absent or off) is there
+  // to read it. Without a reader the tile's coordinates, centre and number go unused.
+  bool publishesTo(Texmap* tileMap, Texmap* fadeMap) const;
+  // params itself when its per-tile coordinates are off, else a copy in scratch with them off:
+  // for lookups that read only the edge factor.
+  static const tilemap::TileParams& withoutCoordinates(const tilemap::TileParams& params,
+                                                       std::optional<tilemap::TileParams>& scratch);
   // p distorted and divided by the size.
   Point3 patternPoint(ShadeContext& sc, Point3 p) const;
   // The colour slot tiles fade into: the gap colour with the edge lock, else colour 3.
@@ -62,4 +71,6 @@ class ZelkanTile : public ZelkanTexmap {
   tilemap::BondPattern pattern_;
   // The cached record pointing at pattern_, as samples without radius maps use it.
   tilemap::TileParams shaded_;
+  // shaded_ with the per-tile coordinates off, for samples whose tile colours read none.
+  tilemap::TileParams edgeOnly_;
 };
