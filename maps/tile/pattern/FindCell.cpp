@@ -1,6 +1,5 @@
 #include "maps/tile/pattern/FindCell.h"
 
-#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -10,7 +9,6 @@
 namespace tilemap {
 namespace {
 
-constexpr float kIntegerLimit = 2147483648.0f;  // 2^31
 constexpr float kVariationThreshold = 0.0001f;
 
 // Noise displacing a boundary: the input is formed in double precision.
@@ -19,16 +17,6 @@ float boundaryNoise(float boundary, double seed) {
 }
 
 }  // namespace
-
-bool cellQuotientInRange(float q) { return std::fabs(q) < kIntegerLimit; }
-
-int fastFloor(float q) {
-  if (q >= kIntegerLimit) return INT_MAX;
-  if (q <= -kIntegerLimit) return INT_MIN;
-  if (std::isnan(q)) return 0;
-  const int i = static_cast<int>(q);
-  return q < 0.0f ? i - 1 : i;
-}
 
 Cell findCell(float x, float units, std::span<const float> sizes, float scale, float variation,
               double seed) {

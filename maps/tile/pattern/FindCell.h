@@ -1,17 +1,28 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <span>
 
 // The one-dimensional lookup behind rows and the tiles within a row.
 namespace tilemap {
 
+// 2^31: period counts from here on cannot be numbered by a 32-bit integer.
+inline constexpr float kCellCountLimit = 2147483648.0f;
+
 // The integer part of q for q >= 0 and the integer part minus one for q < 0, so that -2.0
 // gives -3. Quotients beyond the 32-bit range saturate and NaN gives 0; callers treat those
 // as no cell (see cellQuotientInRange).
-int fastFloor(float q);
+inline int fastFloor(float q) {
+  if (q >= kCellCountLimit) return INT_MAX;
+  if (q <= -kCellCountLimit) return INT_MIN;
+  if (std::isnan(q)) return 0;
+  const int i = static_cast<int>(q);
+  return q < 0.0f ? i - 1 : i;
+}
 
 // Whether a period count q can be numbered by a 32-bit integer.
-bool cellQuotientInRange(float q);
+inline bool cellQuotientInRange(float q) { return std::fabs(q) < kCellCountLimit; }
 
 // A cell found by findCell: its index in the size list, its extent and its running number.
 struct Cell {
