@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <span>
 
 // The one-dimensional lookup behind rows and the tiles within a row.
@@ -32,11 +33,45 @@ struct Cell {
   int counter = 0;  // n * period number + index, varied by one at a moved boundary
 };
 
+// Variations up to this leave the boundaries where they are.
+inline constexpr float kCellVariationThreshold = 0.0001f;
+
+// cell, the cell of x with index i of the n sizes, with both boundaries moved by noise seeded
+// with seed: the varied part of findCell.
+Cell moveCellBoundaries(float x, Cell cell, std::span<const float> sizes, float scale,
+                        float variation, double seed);
+
 // The cell of x in the repetition of sizes (each times scale, period units times scale).
 // With variation above 0.0001 both boundaries of the cell move by noise seeded with seed, by
 // up to variation times the cell they move into, and x may land in a neighbour. No cell for a
 // zero or non-finite period, for x too far out to number, or when x falls past the sizes.
-Cell findCell(float x, float units, std::span<const float> sizes, float scale, float variation,
-              double seed);
+// Inline, as every sample looks up a row and a column.
+inline Cell findCell(float x, float units, std::span<const float> sizes, float scale,
+                     float variation, double seed) {
+  const float period = units * scale;
+  if (period == 0.0f) return {};
+  const float q = x / period;
+  if (!cellQuotientInRange(q)) return {};
+  const float kf = static_cast<float>(fastFloor(q));
+  const float r = x - kf * period;
+
+  const std::size_t n = sizes.size();
+  std::size_t i = 0;
+  float c = 0.0f;
+  float size = 0.0f;
+  for (; i < n; ++i) {
+    size = scale * sizes[i];
+    if (r < c + size) break;
+    c += size;
+  }
+  if (i == n) return {};
+
+  const float count = static_cast<float>(n) * kf + static_cast<float>(i);
+  if (!cellQuotientInRange(count)) return {};
+  const float a = kf * period + c;
+  const Cell cell{static_cast<int>(i), a, a + size, static_cast<int>(count)};
+  if (variation <= kCellVariationThreshold) return cell;
+  return moveCellBoundaries(x, cell, sizes, scale, variation, seed);
+}
 
 }  // namespace tilemap
