@@ -1,6 +1,5 @@
 #include "maps/tile/ZelkanTile.h"
 
-#include <optional>
 #include <string>
 
 #include "maps/tile/TileContext.h"
@@ -60,11 +59,8 @@ ParamMap2UserDlgProc* ZelkanTile::NewMainDlgProc() { return new ZelkanTileDlgPro
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-const TileParams& ZelkanTile::sampleParams(ShadeContext& sc, bool coordinates,
-                                           std::optional<TileParams>& scratch) const {
-  const TileParams& record = coordinates ? shaded_ : edgeOnly_;
-  if (!useParamMaps()) return record;
-  TileParams& params = scratch.emplace(record);
+TileParams ZelkanTile::withRadiusMaps(ShadeContext& sc, const TileParams& record) const {
+  TileParams params = record;
   params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
   params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
   return params;
@@ -81,10 +77,8 @@ bool ZelkanTile::publishesTo(Texmap* tileMap, Texmap* fadeMap) const {
   return Publishes(shaded_) && (tileMap || fadeMap);
 }
 
-const TileParams& ZelkanTile::withoutCoordinates(const TileParams& params,
-                                                 std::optional<TileParams>& scratch) {
-  if (!params.mapUV) return params;
-  TileParams& copy = scratch.emplace(params);
+TileParams ZelkanTile::withoutCoordinates(const TileParams& params) {
+  TileParams copy = params;
   copy.mapUV = false;
   return copy;
 }
@@ -114,8 +108,13 @@ Point3 ZelkanTile::gapBump(ShadeContext& sc) const {
 // A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
 bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
   const bool published = publishesTo(SlotMap(kTileColor), SlotMap(fadeSlot()));
-  std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, published, scratch);
+  const TileParams& record = published ? shaded_ : edgeOnly_;
+  if (!useParamMaps()) return shadeTile(sc, record, published, c);
+  return shadeTile(sc, withRadiusMaps(sc, record), published, c);
+}
+
+bool ZelkanTile::shadeTile(ShadeContext& sc, const TileParams& params, bool published,
+                           AColor& c) const {
   Point3 p;
   Mapping().GetPoint(sc, p);
   const TilePoint tile = tileAt(patternPoint(sc, p), params);
@@ -163,16 +162,23 @@ bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis
 
 bool ZelkanTile::ShadeBump(ShadeContext& sc, Point3& n) {
   const bool published = publishesTo(slotMap(kTileColor), slotMap(fadeSlot()));
-  std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, published, scratch);
+  const TileParams& record = published ? shaded_ : edgeOnly_;
+  if (!useParamMaps()) return bumpTile(sc, record, published, n);
+  return bumpTile(sc, withRadiusMaps(sc, record), published, n);
+}
+
+bool ZelkanTile::bumpTile(ShadeContext& sc, const TileParams& params, bool published,
+                          Point3& n) const {
   Point3 p, basis[3];
   Mapping().GetBump(sc, p, basis);
   p = patternPoint(sc, p);
   const TilePoint tile = tileAt(p, params);
   const float e = tile.edge;
   Point3 slope;
-  std::optional<TileParams> edgeScratch;
-  if (e < 0.0f || !edgeSlope(sc, p, basis, e, withoutCoordinates(params, edgeScratch), slope)) {
+  const bool sloped =
+      e >= 0.0f && (params.mapUV ? edgeSlope(sc, p, basis, e, withoutCoordinates(params), slope)
+                                 : edgeSlope(sc, p, basis, e, params, slope));
+  if (!sloped) {
     n = gapBump(sc);
     return false;
   }

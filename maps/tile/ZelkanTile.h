@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "maps/tile/TileCache.h"
 #include "maps/tile/pattern/BondPattern.h"
 #include "shading/ZelkanTexmap.h"
@@ -38,19 +36,21 @@ class ZelkanTile : public ZelkanTexmap {
   ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
-  // The record of this sample: one update made (with the per-tile coordinates when coordinates
-  // says so, else without) when no radius map is on, else a copy of it in scratch with the
-  // radii scaled by their maps at sc.
-  const tilemap::TileParams& sampleParams(ShadeContext& sc, bool coordinates,
-                                          std::optional<tilemap::TileParams>& scratch) const;
+  // The rest of Shade and ShadeBump, with the record of the sample's lookups: the one update
+  // made (with the per-tile coordinates when published, else without), or a copy of it with
+  // the radii scaled by the radius maps.
+  bool shadeTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
+                 AColor& c) const;
+  bool bumpTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
+                Point3& n) const;
+  // record with the radii scaled by their maps at sc.
+  tilemap::TileParams withRadiusMaps(ShadeContext& sc, const tilemap::TileParams& record) const;
   // Whether the tile colours are evaluated with a context of their own: some tile value is
   // published and one of their sub-maps (tileMap, fadeMap: null when absent or off) is there
   // to read it. Without a reader the tile's coordinates, centre and number go unused.
   bool publishesTo(Texmap* tileMap, Texmap* fadeMap) const;
-  // params itself when its per-tile coordinates are off, else a copy in scratch with them off:
-  // for lookups that read only the edge factor.
-  static const tilemap::TileParams& withoutCoordinates(const tilemap::TileParams& params,
-                                                       std::optional<tilemap::TileParams>& scratch);
+  // params with the per-tile coordinates off, for lookups that read only the edge factor.
+  static tilemap::TileParams withoutCoordinates(const tilemap::TileParams& params);
   // p distorted and divided by the size.
   Point3 patternPoint(ShadeContext& sc, Point3 p) const;
   // The colour slot tiles fade into: the gap colour with the edge lock, else colour 3.
