@@ -59,11 +59,14 @@ ParamMap2UserDlgProc* ZelkanTile::NewMainDlgProc() { return new ZelkanTileDlgPro
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-TileParams ZelkanTile::withRadiusMaps(ShadeContext& sc, const TileParams& record) const {
+template <class Step>
+bool ZelkanTile::withSampleParams(ShadeContext& sc, bool published, const Step& step) const {
+  const TileParams& record = published ? shaded_ : edgeOnly_;
+  if (!useParamMaps()) return step(record);
   TileParams params = record;
   params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
   params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
-  return params;
+  return step(params);
 }
 
 Point3 ZelkanTile::patternPoint(ShadeContext& sc, Point3 p) const {
@@ -108,9 +111,8 @@ Point3 ZelkanTile::gapBump(ShadeContext& sc) const {
 // A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
 bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
   const bool published = publishesTo(SlotMap(kTileColor), SlotMap(fadeSlot()));
-  const TileParams& record = published ? shaded_ : edgeOnly_;
-  if (!useParamMaps()) return shadeTile(sc, record, published, c);
-  return shadeTile(sc, withRadiusMaps(sc, record), published, c);
+  return withSampleParams(
+      sc, published, [&](const TileParams& params) { return shadeTile(sc, params, published, c); });
 }
 
 bool ZelkanTile::shadeTile(ShadeContext& sc, const TileParams& params, bool published,
@@ -162,9 +164,8 @@ bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis
 
 bool ZelkanTile::ShadeBump(ShadeContext& sc, Point3& n) {
   const bool published = publishesTo(slotMap(kTileColor), slotMap(fadeSlot()));
-  const TileParams& record = published ? shaded_ : edgeOnly_;
-  if (!useParamMaps()) return bumpTile(sc, record, published, n);
-  return bumpTile(sc, withRadiusMaps(sc, record), published, n);
+  return withSampleParams(
+      sc, published, [&](const TileParams& params) { return bumpTile(sc, params, published, n); });
 }
 
 bool ZelkanTile::bumpTile(ShadeContext& sc, const TileParams& params, bool published,

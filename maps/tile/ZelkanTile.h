@@ -36,15 +36,16 @@ class ZelkanTile : public ZelkanTexmap {
   ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
-  // The rest of Shade and ShadeBump, with the record of the sample's lookups: the one update
-  // made (with the per-tile coordinates when published, else without), or a copy of it with
-  // the radii scaled by the radius maps.
+  // step(record) with the record of this sample's lookups: the one update made (with the
+  // per-tile coordinates when published, else without) when no radius map is on, else a copy
+  // of it with the radii scaled by their maps at sc. Only a radius map costs a copy.
+  template <class Step>
+  bool withSampleParams(ShadeContext& sc, bool published, const Step& step) const;
+  // The rest of Shade and ShadeBump, with the record of the sample's lookups.
   bool shadeTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
                  AColor& c) const;
   bool bumpTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
                 Point3& n) const;
-  // record with the radii scaled by their maps at sc.
-  tilemap::TileParams withRadiusMaps(ShadeContext& sc, const tilemap::TileParams& record) const;
   // Whether the tile colours are evaluated with a context of their own: some tile value is
   // published and one of their sub-maps (tileMap, fadeMap: null when absent or off) is there
   // to read it. Without a reader the tile's coordinates, centre and number go unused.
