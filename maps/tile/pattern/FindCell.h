@@ -36,8 +36,8 @@ struct Cell {
 // Variations up to this leave the boundaries where they are.
 inline constexpr float kCellVariationThreshold = 0.0001f;
 
-// cell, the cell of x with index i of the n sizes, with both boundaries moved by noise seeded
-// with seed: the varied part of findCell.
+// The cell findCell found for x before variation, with both its boundaries moved by noise
+// seeded with seed; x may then lie in a neighbour. Out of line: only varied joints need it.
 Cell moveCellBoundaries(float x, Cell cell, std::span<const float> sizes, float scale,
                         float variation, double seed);
 
