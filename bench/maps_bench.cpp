@@ -54,6 +54,16 @@ const MapCase kCases[] = {
     {"Wood/Perlin",
      R"({"class": "ZelkanWood", "blocks": {"params": {"size": 0.2, "woodType": 1}}})"},
     {"Tile/Default", R"({"class": "ZelkanTile"})"},
+    // Many tiles across the bake: a stretcher bond of about 5 x 10 tiles, and the same with
+    // its joints and gaps varied, in herringbone, and with a noise map per tile.
+    {"Tile/Stretcher", R"({"class": "ZelkanTile", "blocks": {"params": {"size": 0.05}}})"},
+    {"Tile/Varied", R"({"class": "ZelkanTile", "blocks": {"params": {"size": 0.05,
+        "tileWidth2": 40, "tileheight2": 40, "edgeWidth2": 50, "edgeheight2": 50}}})"},
+    {"Tile/Herringbone",
+     R"({"class": "ZelkanTile", "blocks": {"params": {"size": 0.05, "style": 1}}})"},
+    {"Tile/PerTileNoise", R"({"class": "ZelkanTile", "blocks": {"params": {"size": 0.05,
+        "mapUV": true, "rotUV": 3, "map1": {"class": "ZelkanNoise",
+        "blocks": {"Mapping": {"xyz_map": 0}, "params": {"size": 0.5}}}}}})"},
     {"Distortion/NoiseByNoise", R"({"class": "ZelkanMapping", "blocks": {"params": {
         "useDistortion": true, "distortionStr": 0.01,
         "map3": {"class": "ZelkanNoise", "blocks": {"Mapping": {"xyz_map": 0},

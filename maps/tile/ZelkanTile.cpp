@@ -1,6 +1,5 @@
 #include "maps/tile/ZelkanTile.h"
 
-#include <optional>
 #include <string>
 
 #include "maps/tile/TileContext.h"
@@ -42,6 +41,8 @@ void ZelkanTile::ReadParams(TimeValue t, Interval& valid) {
   RebuildPattern(pattern_, cache_.style, text);
   shaded_ = cache_;
   shaded_.pattern = &pattern_;
+  edgeOnly_ = shaded_;
+  edgeOnly_.mapUV = false;
 }
 
 void ZelkanTile::EnableControls() {
@@ -58,13 +59,14 @@ ParamMap2UserDlgProc* ZelkanTile::NewMainDlgProc() { return new ZelkanTileDlgPro
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-const TileParams& ZelkanTile::sampleParams(ShadeContext& sc,
-                                           std::optional<TileParams>& scratch) const {
-  if (!useParamMaps()) return shaded_;
-  TileParams& params = scratch.emplace(shaded_);
+template <class Step>
+bool ZelkanTile::withSampleParams(ShadeContext& sc, bool published, const Step& step) const {
+  const TileParams& record = published ? shaded_ : edgeOnly_;
+  if (!useParamMaps()) return step(record);
+  TileParams params = record;
   params.softenRadius = ScaleByMap(sc, kSoftenRadiusMap, cache_.softenRadius);
   params.roundRadius = ScaleByMap(sc, kRoundRadiusMap, cache_.roundRadius);
-  return params;
+  return step(params);
 }
 
 Point3 ZelkanTile::patternPoint(ShadeContext& sc, Point3 p) const {
@@ -73,6 +75,16 @@ Point3 ZelkanTile::patternPoint(ShadeContext& sc, Point3 p) const {
 }
 
 int ZelkanTile::fadeSlot() const { return cache_.lockEdge ? kGapColor : kFadeColor; }
+
+bool ZelkanTile::publishesTo(Texmap* tileMap, Texmap* fadeMap) const {
+  return Publishes(shaded_) && (tileMap || fadeMap);
+}
+
+TileParams ZelkanTile::withoutCoordinates(const TileParams& params) {
+  TileParams copy = params;
+  copy.mapUV = false;
+  return copy;
+}
 
 Texmap* ZelkanTile::slotMap(int i) const {
   const bool on[] = {cache_.map1Enabled, cache_.map2Enabled, cache_.map3Enabled};
@@ -98,8 +110,13 @@ Point3 ZelkanTile::gapBump(ShadeContext& sc) const {
 
 // A point the mapping rejects (a "None" tile mode) is shaded where the mapping left it.
 bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
-  std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, scratch);
+  const bool published = publishesTo(SlotMap(kTileColor), SlotMap(fadeSlot()));
+  return withSampleParams(
+      sc, published, [&](const TileParams& params) { return shadeTile(sc, params, published, c); });
+}
+
+bool ZelkanTile::shadeTile(ShadeContext& sc, const TileParams& params, bool published,
+                           AColor& c) const {
   Point3 p;
   Mapping().GetPoint(sc, p);
   const TilePoint tile = tileAt(patternPoint(sc, p), params);
@@ -108,7 +125,7 @@ bool ZelkanTile::Shade(ShadeContext& sc, AColor& c) {
     return true;
   }
   AColor c1, c2;
-  if (Publishes(params)) {
+  if (published) {
     ZelkanSC tileContext(sc);
     prepareTileContext(tileContext, tile, params, cache_.uvChannel, cache_.centerChannel);
     c1 = SlotColor(tileContext, kTileColor);
@@ -146,21 +163,29 @@ bool ZelkanTile::edgeSlope(ShadeContext& sc, const Point3& p, const Point3 basis
 }
 
 bool ZelkanTile::ShadeBump(ShadeContext& sc, Point3& n) {
-  std::optional<TileParams> scratch;
-  const TileParams& params = sampleParams(sc, scratch);
+  const bool published = publishesTo(slotMap(kTileColor), slotMap(fadeSlot()));
+  return withSampleParams(
+      sc, published, [&](const TileParams& params) { return bumpTile(sc, params, published, n); });
+}
+
+bool ZelkanTile::bumpTile(ShadeContext& sc, const TileParams& params, bool published,
+                          Point3& n) const {
   Point3 p, basis[3];
   Mapping().GetBump(sc, p, basis);
   p = patternPoint(sc, p);
   const TilePoint tile = tileAt(p, params);
   const float e = tile.edge;
   Point3 slope;
-  if (e < 0.0f || !edgeSlope(sc, p, basis, e, params, slope)) {
+  const bool sloped =
+      e >= 0.0f && (params.mapUV ? edgeSlope(sc, p, basis, e, withoutCoordinates(params), slope)
+                                 : edgeSlope(sc, p, basis, e, params, slope));
+  if (!sloped) {
     n = gapBump(sc);
     return false;
   }
   float m1 = 0.0f, m2 = 0.0f;
   Point3 b1, b2;
-  if (Publishes(params)) {
+  if (published) {
     ZelkanSC tileContext(sc);
     prepareTileContext(tileContext, tile, params, cache_.uvChannel, cache_.centerChannel);
     slotMonoBump(tileContext, kTileColor, m1, b1);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "maps/tile/TileCache.h"
 #include "maps/tile/pattern/BondPattern.h"
 #include "shading/ZelkanTexmap.h"
@@ -38,10 +36,22 @@ class ZelkanTile : public ZelkanTexmap {
   ParamMap2UserDlgProc* NewMainDlgProc() override;
 
  private:
-  // The record of this sample: the one update made when no radius map is on, else a copy in
-  // scratch with the radii scaled by their maps at sc.
-  const tilemap::TileParams& sampleParams(ShadeContext& sc,
-                                          std::optional<tilemap::TileParams>& scratch) const;
+  // step(record) with the record of this sample's lookups: the one update made (with the
+  // per-tile coordinates when published, else without) when no radius map is on, else a copy
+  // of it with the radii scaled by their maps at sc. Only a radius map costs a copy.
+  template <class Step>
+  bool withSampleParams(ShadeContext& sc, bool published, const Step& step) const;
+  // The rest of Shade and ShadeBump, with the record of the sample's lookups.
+  bool shadeTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
+                 AColor& c) const;
+  bool bumpTile(ShadeContext& sc, const tilemap::TileParams& params, bool published,
+                Point3& n) const;
+  // Whether the tile colours are evaluated with a context of their own: some tile value is
+  // published and one of their sub-maps (tileMap, fadeMap: null when absent or off) is there
+  // to read it. Without a reader the tile's coordinates, centre and number go unused.
+  bool publishesTo(Texmap* tileMap, Texmap* fadeMap) const;
+  // params with the per-tile coordinates off, for lookups that read only the edge factor.
+  static tilemap::TileParams withoutCoordinates(const tilemap::TileParams& params);
   // p distorted and divided by the size.
   Point3 patternPoint(ShadeContext& sc, Point3 p) const;
   // The colour slot tiles fade into: the gap colour with the edge lock, else colour 3.
@@ -62,4 +72,6 @@ class ZelkanTile : public ZelkanTexmap {
   tilemap::BondPattern pattern_;
   // The cached record pointing at pattern_, as samples without radius maps use it.
   tilemap::TileParams shaded_;
+  // shaded_ with the per-tile coordinates off, for samples whose tile colours read none.
+  tilemap::TileParams edgeOnly_;
 };

@@ -1,6 +1,5 @@
 #include "maps/tile/pattern/FindCell.h"
 
-#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -10,9 +9,6 @@
 namespace tilemap {
 namespace {
 
-constexpr float kIntegerLimit = 2147483648.0f;  // 2^31
-constexpr float kVariationThreshold = 0.0001f;
-
 // Noise displacing a boundary: the input is formed in double precision.
 float boundaryNoise(float boundary, double seed) {
   return NoiseLib::simplexNoise1D(narrowToFloat(boundary * 31.4 + seed));
@@ -20,44 +16,14 @@ float boundaryNoise(float boundary, double seed) {
 
 }  // namespace
 
-bool cellQuotientInRange(float q) { return std::fabs(q) < kIntegerLimit; }
-
-int fastFloor(float q) {
-  if (q >= kIntegerLimit) return INT_MAX;
-  if (q <= -kIntegerLimit) return INT_MIN;
-  if (std::isnan(q)) return 0;
-  const int i = static_cast<int>(q);
-  return q < 0.0f ? i - 1 : i;
-}
-
-Cell findCell(float x, float units, std::span<const float> sizes, float scale, float variation,
-              double seed) {
-  const float period = units * scale;
-  if (period == 0.0f) return {};
-  const float q = x / period;
-  if (!cellQuotientInRange(q)) return {};
-  const int k = fastFloor(q);
-  const float kf = static_cast<float>(k);
-  const float r = x - kf * period;
-
+Cell moveCellBoundaries(float x, Cell cell, std::span<const float> sizes, float scale,
+                        float variation, double seed) {
   const std::size_t n = sizes.size();
-  std::size_t i = 0;
-  float c = 0.0f;
-  for (; i < n; ++i) {
-    const float size = scale * sizes[i];
-    if (r < c + size) break;
-    c += size;
-  }
-  if (i == n) return {};
-
-  const float count = static_cast<float>(n) * kf + static_cast<float>(i);
-  if (!cellQuotientInRange(count)) return {};
+  const std::size_t i = static_cast<std::size_t>(cell.index);
   auto sizeOf = [&](std::size_t j) { return scale * sizes[j]; };
   const float size = sizeOf(i);
-  const float a = kf * period + c;
-  const float b = a + size;
-  Cell cell{static_cast<int>(i), a, b, static_cast<int>(count)};
-  if (variation <= kVariationThreshold) return cell;
+  const float a = cell.start;
+  const float b = cell.end;
 
   const std::size_t prev = i == 0 ? n - 1 : i - 1;
   const std::size_t next = (i + 1) % n;

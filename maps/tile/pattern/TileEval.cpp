@@ -58,6 +58,8 @@ TilePoint tileInPattern(const Point3& p, const TileParams& params) {
 
 TilePoint evalTile(const Point3& p, const TileBounds& bounds, const TileParams& params, int32_t id,
                    bool turned) {
+  // The one answer of every path, written in place: the gap until p is found on the tile.
+  TilePoint result;
   const float hw = params.edgeWidth * 0.5f;
   const float hh = params.edgeheight * 0.5f;
   const float seed = static_cast<float>(id) * 1.23f + 0.1234f;
@@ -81,12 +83,11 @@ TilePoint evalTile(const Point3& p, const TileBounds& bounds, const TileParams& 
   const bool inside = p.x >= b.left && p.x <= b.right && p.y >= b.bottom && p.y <= b.top;
   const float width = b.right - b.left;
   const float height = b.top - b.bottom;
-  if (!inside || !hasExtent(width) || !hasExtent(height)) return {};
+  if (!inside || !hasExtent(width) || !hasExtent(height)) return result;
 
   const EdgeResult edge = edgeFactor(p.x - b.left, p.y - b.bottom, width, height, params);
-  if (edge.edge < 0.0f) return {};
+  if (edge.edge < 0.0f) return result;
 
-  TilePoint result;
   result.edge = edge.edge;
   result.id = id;
   result.uvw = edge.uvw;

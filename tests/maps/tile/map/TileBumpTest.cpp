@@ -162,6 +162,35 @@ TEST_F(TileBumpTest, ColourMapsBumpThroughTheTileContext) {
   ExpectPointNear(BumpAt(p), Point3(2.95f / 3.9f, 0.5f, 0.0f), 1e-6f);
 }
 
+// With tile mapping and a radius map on, the slope comes from the edge factors of the scaled
+// radius, and the tile colour's map reads the tile's coordinates: its mono value (their u) sets
+// the height step and its bump (the coordinates) shows on the face.
+TEST_F(TileBumpTest, TileMappingAndARadiusMapTogether) {
+  map->SetSubTexmap(kSlotMap1, new ChannelMap(1));
+  map->SetSubTexmap(kSlotSoftenMap, new FixedMap(kWhite, 0.5f));
+  Set(p_mapUV, true);
+  Set(p_flipX, false);
+  Set(p_flipY, false);
+  Update();
+  params.softenRadius = 0.05f;  // 0.1 times the radius map's 0.5
+  TileParams mapped = params;
+  mapped.mapUV = true;
+  mapped.flipX = false;
+  mapped.flipY = false;
+  const Point3 points[] = {{0.08f, 1.0f, 0.0f}, {2.0f, 1.97f - 0.05f, 0.0f}, {2.0f, 1.0f, 0.0f}};
+  for (const Point3& p : points) {
+    SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+    const float e = Edge(p);
+    ASSERT_GE(e, 0.0f);
+    const float du = (Edge(p + Point3(0.001f, 0.0f, 0.0f)) - e) * 999.99994f;
+    const float dv = (Edge(p + Point3(0.0f, 0.001f, 0.0f)) - e) * 999.99994f;
+    const Point3 uvw = tileAt(p, mapped).uvw;
+    // Fading into the black gap colour: mono 0, no bump.
+    const Point3 expected = Point3(du, dv, 0.0f) * (0.0f - uvw.x) + uvw * e;
+    ExpectPointNear(BumpAt(p), expected, 1e-4f);
+  }
+}
+
 TEST_F(TileBumpTest, MapsOffGiveNoBump) {
   map->SetSubTexmap(kSlotMap2, new FixedMap(kWhite, 0.5f, kGapBump));
   Update();

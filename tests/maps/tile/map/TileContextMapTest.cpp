@@ -133,6 +133,43 @@ TEST_F(TileContextMapTest, CentreAndCoordinatesOnTheirChannels) {
   EXPECT_EQ(probe->seen[0].uvw99, Point3(id, id, id));
 }
 
+// Whichever tile colour's map is the only one there to read it, that map gets the tile's
+// context, for the colour and for the bump: colour 3's without the lock, and either one while
+// the other is assigned but switched off.
+TEST_F(TileContextMapTest, TheOnlyReadingMapGetsTheTileContext) {
+  struct Case {
+    const char* name;
+    int probed;
+    bool lockEdge;
+    int other;            // the other tile colour's slot, its map assigned and off; -1: none
+    ParamID otherSwitch;  // that map's switch
+  } cases[] = {
+      {"colour 3 without the lock", kSlotMap3, false, -1, p_map1Enabled},
+      {"colour 3 beside colour 1 off", kSlotMap3, false, kSlotMap1, p_map1Enabled},
+      {"colour 1 beside the gap colour off", kSlotMap1, true, kSlotMap2, p_map2Enabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map->Reset();
+    ProbeMap* probe = Probe(c.probed);
+    ProbeMap* off = c.other >= 0 ? Probe(c.other) : nullptr;
+    if (off != nullptr) Set(c.otherSwitch, false);
+    Set(p_lockEdge, c.lockEdge);
+    Update();
+    const Point3 onBorder(0.1f, 1.0f, 0.0f);  // first course, first tile: both colours asked
+    ColorAt(onBorder);
+    BumpAt(onBorder);
+    ASSERT_EQ(probe->seen.size(), 3u);  // the colour, then the bump's mono value and bump
+    for (const Seen& seen : probe->seen) {
+      EXPECT_NE(seen.context, &sc);
+      EXPECT_EQ(seen.uvw99, Point3(-101000.0f, -101000.0f, -101000.0f));
+    }
+    if (off != nullptr) {
+      EXPECT_TRUE(off->seen.empty());
+    }
+  }
+}
+
 // Without any publishing setting the tile colours get the host's context itself.
 TEST_F(TileContextMapTest, NoPublishingLeavesTheHostContext) {
   ProbeMap* probe1 = Probe(kSlotMap1);
