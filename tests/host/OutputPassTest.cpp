@@ -66,6 +66,19 @@ TEST(OutputPass, FilesAreNamedByOutputAndFrame) {
                                    "baked.bump.png"}));
 }
 
+// The list may come before the scene, and --aov may be given again: each occurrence takes one
+// list, so the scene after it is read as the scene.
+TEST(OutputPass, ListsBeforeTheSceneAndRepeatedOptionsAreOutputs) {
+  const ScratchDirectory dir;
+  const std::string scene = exampleScenes().front().string();
+  runOrFail({"--quiet", "render", "--aov", "color,bump", scene, "-o", (dir / "a.png").string(),
+             "--size", "8"});
+  runOrFail({"--quiet", "bake", "--aov", "mono", "--aov", "normal", scene, "-o",
+             (dir / "b.png").string(), "--size", "8"});
+  EXPECT_EQ(dir.names(),
+            (std::set<std::string>{"a.color.png", "a.bump.png", "b.mono.png", "b.normal.png"}));
+}
+
 // Every sampling and shading choice, and several outputs at once, give the same bytes at one
 // thread and at eight, for every example.
 TEST(OutputPass, EveryNewOptionIsByteIdenticalAtOneAndEightThreads) {
