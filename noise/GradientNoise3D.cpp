@@ -12,7 +12,8 @@
 // three dependent permutation levels; each level loads its neighbouring entries P[i], P[i + 1]
 // at once, and the corner gradients are selected with lane masks instead of per-corner table
 // lookups, which leaves room for the next sample's chain to overlap this one. Processors with
-// AVX2 take the eight-lane kernel instead, chosen once.
+// AVX2 take the eight-lane kernel instead, chosen once. The fractal loops are built here with
+// the kernel inlined, so that the per-sample fractals make no call per octave.
 namespace NoiseLib {
 namespace {
 
