@@ -47,6 +47,13 @@ struct Avx2 {
   static I cmpeqi(I a, I b) { return _mm256_cmpeq_epi32(a, b); }
   static I slli(I v, int bits) { return _mm256_slli_epi32(v, bits); }
   static I srli(I v, int bits) { return _mm256_srli_epi32(v, bits); }
+  static I cmpgti(I a, I b) { return _mm256_cmpgt_epi32(a, b); }
+
+  // A blend picks by the sign bit alone, so full masks and shifted bits both select.
+  static F select(F mask, F chosen, F other) { return _mm256_blendv_ps(other, chosen, mask); }
+  static F bySign(I pick, F chosen, F other) {
+    return _mm256_blendv_ps(other, chosen, _mm256_castsi256_ps(pick));
+  }
 
   // Four bytes from table + index per lane, little-endian.
   static I gatherBytes(const std::array<unsigned char, 516>& table, I index) {

@@ -19,9 +19,8 @@ struct Kernels {
   using F = typename V::F;
   using I = typename V::I;
 
-  static F select(F mask, F chosen, F other) {
-    return V::bitOr(V::bitAnd(mask, chosen), V::andNot(mask, other));
-  }
+  // The lanes of `chosen` where `mask` is all ones, else those of `other`.
+  static F select(F mask, F chosen, F other) { return V::select(mask, chosen, other); }
 
   // |c| < 2^31: the cell fits an int; false for infinities and NaN.
   static F cellInRange(F c) { return V::lt(V::andNot(V::set(-0.0f), c), V::set(2147483648.0f)); }
@@ -38,18 +37,14 @@ struct Kernels {
 
   static F lerp(F s, F a, F b) { return V::add(a, V::mul(s, V::sub(b, a))); }
 
-  // All ones where bit `bit` of h is set.
-  static F bitSet(I h, int bit) {
-    const I b = V::seti(1 << bit);
-    return V::asFloat(V::cmpeqi(V::andi(h, b), b));
-  }
-
   // Corner gradient of the low four bits of h: u = dx if h < 8 else dy; v = dy if h < 4, dx
-  // if h is 12 or 14, else dz; (+-u) + (+-v), u negated by bit 0 of h and v by bit 1.
+  // if h is 12 or 14, else dz; (+-u) + (+-v), u negated by bit 0 of h and v by bit 1. The
+  // choices go by sign bits: bit 3 of h shifted there, and all-ones masks of the comparisons.
   static F gradient3(I h, F dx, F dy, F dz) {
-    const F b0 = bitSet(h, 0), b2 = bitSet(h, 2), b3 = bitSet(h, 3);
-    const F u = select(b3, dy, dx);
-    const F v = select(V::bitOr(b2, b3), select(V::andNot(b0, V::bitAnd(b2, b3)), dx, dz), dy);
+    const F fourOrMore = V::asFloat(V::cmpgti(V::andi(h, V::seti(15)), V::seti(3)));
+    const F twelveOrFourteen = V::asFloat(V::cmpeqi(V::andi(h, V::seti(13)), V::seti(12)));
+    const F u = V::bySign(V::slli(h, 28), dy, dx);
+    const F v = select(fourOrMore, select(twelveOrFourteen, dx, dz), dy);
     const F signU = V::asFloat(V::slli(h, 31));
     const F signV = V::bitAnd(V::asFloat(V::slli(h, 30)), V::set(-0.0f));
     return V::add(V::bitXor(u, signU), V::bitXor(v, signV));

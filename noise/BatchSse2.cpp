@@ -44,6 +44,16 @@ struct Sse2 {
   static I cmpeqi(I a, I b) { return _mm_cmpeq_epi32(a, b); }
   static I slli(I v, int bits) { return _mm_slli_epi32(v, bits); }
   static I srli(I v, int bits) { return _mm_srli_epi32(v, bits); }
+  static I cmpgti(I a, I b) { return _mm_cmpgt_epi32(a, b); }
+
+  // Where mask is all ones, chosen; where all zeros, other.
+  static F select(F mask, F chosen, F other) {
+    return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, other));
+  }
+  // By the sign bit of each lane of pick alone.
+  static F bySign(I pick, F chosen, F other) {
+    return select(_mm_castsi128_ps(_mm_srai_epi32(pick, 31)), chosen, other);
+  }
 
   // Four bytes from table + index per lane, little-endian.
   static I gatherBytes(const std::array<unsigned char, 516>& table, I index) {

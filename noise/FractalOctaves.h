@@ -35,6 +35,11 @@ inline float amplitudeRatio(const NoiseSettings& s) {
   return std::pow(s.fractalLacunarity, -s.fractalH);
 }
 
+// Out of line, so that callers holding a point keep it in registers on the usual path.
+[[gnu::noinline, gnu::cold]] inline float freshAmplitudeRatio(const NoiseSettings& s) {
+  return amplitudeRatio(s);
+}
+
 // The ratio kept in the weights when they were computed for the settings' lacunarity and H
 // (compared bit for bit, so -0 and NaN settings are told apart too), else computed afresh.
 inline float amplitudeRatio(const NoiseSettings& s, const FractalWeights& w) {
@@ -42,7 +47,7 @@ inline float amplitudeRatio(const NoiseSettings& s, const FractalWeights& w) {
       std::bit_cast<std::uint32_t>(s.fractalLacunarity) ==
           std::bit_cast<std::uint32_t>(w.lacunarity) &&
       std::bit_cast<std::uint32_t>(s.fractalH) == std::bit_cast<std::uint32_t>(w.fractalH);
-  return same ? w.amplitudeRatio : amplitudeRatio(s);
+  return same ? w.amplitudeRatio : freshAmplitudeRatio(s);
 }
 
 inline float numberOrZero(float v) { return std::isnan(v) ? 0.0f : v; }

@@ -79,4 +79,14 @@ float gradientNoise3DPortable(float x, float y, float z);
 float gradientNoise3DAvx2(float x, float y, float z);
 #endif
 
+// The plain form of a fractal type over 3D gradient noise, mapped as its function returns it (a
+// is the amplitude ratio; types outside the list give 0), with a kernel inlined into every
+// octave: each kernel's own, and the one of the kernel chosen at load.
+using OctavesKernel = float (*)(int type, const Point3& p, const NoiseSettings& s, float a);
+float gradientOctavesPortable(int type, const Point3& p, const NoiseSettings& s, float a);
+#if ZELKAN_BATCH_X86
+float gradientOctavesAvx2(int type, const Point3& p, const NoiseSettings& s, float a);
+#endif
+OctavesKernel gradientOctavesKernel();
+
 }  // namespace NoiseLib::lattice3

@@ -3,6 +3,7 @@
 
 #include "noise/BandLimit.h"
 #include "noise/BatchLanes.h"
+#include "noise/FractalLoops.h"
 #include "noise/GradientLattice3.h"
 #include "noise/Lattice.h"
 #include "noise/NoiseLib.h"
@@ -11,11 +12,13 @@
 // three dependent permutation levels; each level loads its neighbouring entries P[i], P[i + 1]
 // at once, and the corner gradients are selected with lane masks instead of per-corner table
 // lookups, which leaves room for the next sample's chain to overlap this one. Processors with
-// AVX2 take the eight-lane kernel instead, chosen once.
+// AVX2 take the eight-lane kernel instead, chosen once. The fractal loops are built here with
+// the kernel inlined, so that the per-sample fractals make no call per octave.
 namespace NoiseLib {
 namespace {
 
 using namespace lattice;
+using namespace lattice3;
 
 // The lanes of `chosen` where the lane of `pick` is all ones, else those of `other`.
 Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
@@ -42,19 +45,7 @@ Lanes select(LaneBits pick, Lanes chosen, Lanes other) {
   return signedU + signedV;
 }
 
-using Kernel = float (*)(float, float, float);
-
-Kernel widestKernel() {
-#if ZELKAN_BATCH_X86
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return lattice3::gradientNoise3DAvx2;
-#endif
-  return lattice3::gradientNoise3DPortable;
-}
-
-}  // namespace
-
-float lattice3::gradientNoise3DPortable(float x, float y, float z) {
+[[gnu::always_inline]] inline float portableAt(float x, float y, float z) {
   if (!(cellInRange(x) && cellInRange(y) && cellInRange(z))) return 0.0f;
   const Cell3 c = cellOf(x, y, z);
   // Offsets from the corners; subtracting +0 leaves every fraction, -0 included, as it is.
@@ -66,10 +57,43 @@ float lattice3::gradientNoise3DPortable(float x, float y, float z) {
                      cornerGradients3(c.hashes1, dx1, dy, dz));
 }
 
+struct PortableBasis {
+  [[gnu::always_inline]] float operator()(const Point3& p, float) const {
+    return portableAt(p.x, p.y, p.z);
+  }
+};
+
+// The per-sample noise and the fractal loops of one kernel.
+struct Kernel {
+  float (*noise)(float, float, float);
+  lattice3::OctavesKernel octaves;
+};
+
+Kernel widestKernel() {
+#if ZELKAN_BATCH_X86
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) {
+    return {lattice3::gradientNoise3DAvx2, lattice3::gradientOctavesAvx2};
+  }
+#endif
+  return {lattice3::gradientNoise3DPortable, lattice3::gradientOctavesPortable};
+}
+
+}  // namespace
+
+float lattice3::gradientNoise3DPortable(float x, float y, float z) { return portableAt(x, y, z); }
+
+float lattice3::gradientOctavesPortable(int type, const Point3& p, const NoiseSettings& s,
+                                        float a) {
+  return octaves::plainOctaves(type, p, s, a, PortableBasis{});
+}
+
+lattice3::OctavesKernel lattice3::gradientOctavesKernel() { return widestKernel().octaves; }
+
 // Chosen on first use; a function-local static, so callers from static initialisers see it set.
 float gradientNoise3D(float x, float y, float z) {
-  static const Kernel kernel = widestKernel();
-  return kernel(x, y, z);
+  static const auto noise = widestKernel().noise;
+  return noise(x, y, z);
 }
 
 float gradientNoise3DFiltered(float x, float y, float z, float width) {

@@ -47,11 +47,16 @@ NoiseSettings cellularSettings(int metric, float wF2, float wF4) {
   return s;
 }
 
-std::vector<Function> functions() {
-  std::vector<Function> out = {
+// The functions on the permutation lattice, whose lane kernels share the corner gradients.
+std::vector<Function> latticeFunctions() {
+  return {
       {"gradient 3D", NoiseLib::gradientNoise3DBatch, NoiseLib::gradientNoise3D},
       {"simplex 3D", NoiseLib::simplexNoise3DBatch, NoiseLib::simplexNoise3D},
   };
+}
+
+std::vector<Function> functions() {
+  std::vector<Function> out = latticeFunctions();
   // Every metric (and a value outside the list) and every order of distances.
   NoiseSettings threeDistances = cellularSettings(NoiseLib::Square, 0.5f, 0.00005f);
   threeDistances.wF3 = -0.3f;
@@ -130,6 +135,15 @@ TEST_F(BatchPaths, EqualThePerSampleFunctionsBitForBit) {
   const batchtest::Points p = batchtest::table(0x6a7c31u, 400);
   forEachPath([&](BatchPath) {
     for (const Function& f : functions()) expectSameBits(f, p, 0, p.size());
+  });
+}
+
+// The lattice kernels, whose corner gradients every lane path selects in its own way, at fresh
+// random points of every range, with every low hash nibble reached many times in every lane.
+TEST_F(BatchPaths, LatticeKernelsEqualThePerSampleFunctionsAtManyRandomPoints) {
+  const batchtest::Points p = batchtest::table(0x72616e64u, 17000);
+  forEachPath([&](BatchPath) {
+    for (const Function& f : latticeFunctions()) expectSameBits(f, p, 0, p.size());
   });
 }
 
