@@ -113,26 +113,12 @@ float fractalNoiseFiltered(const Point3& p, float width, const NoiseSettings& se
   }
 }
 
-namespace {
-
-// Thresholds (only when low < high strictly), then clamps to 0..1; not a number gives 0.
-float bounded(float v, const NoiseSettings& settings) {
-  if (settings.thresholdLow < settings.thresholdHigh) {
-    v = threshold(v, settings.thresholdLow, settings.thresholdHigh);
-  }
-  if (!(v >= 0.0f)) return 0.0f;
-  if (v > 1.0f) return 1.0f;
-  return v;
-}
-
-}  // namespace
-
 float boundedNoise(const Point3& p, const NoiseSettings& settings) {
-  return bounded(fractalNoise(p, settings), settings);
+  return boundedValue(fractalNoise(p, settings), settings);
 }
 
 float boundedNoise(const Point3& p, const NoiseSettings& settings, const FractalWeights& weights) {
-  return bounded(fractalNoise(p, settings, weights), settings);
+  return boundedValue(fractalNoise(p, settings, weights), settings);
 }
 
 // The filter width is the longer screen derivative; a derivative whose length is not a number
@@ -140,7 +126,7 @@ float boundedNoise(const Point3& p, const NoiseSettings& settings, const Fractal
 float boundedNoiseFiltered(const Point3& p, const Point3& dPdx, const Point3& dPdy,
                            const NoiseSettings& settings) {
   const float width = std::fmax(dPdx.Length(), dPdy.Length());
-  return bounded(fractalNoiseFiltered(p, width, settings), settings);
+  return boundedValue(fractalNoiseFiltered(p, width, settings), settings);
 }
 
 }  // namespace NoiseLib

@@ -53,6 +53,17 @@ float fractalNoise(const Point3& point, const NoiseSettings& settings,
                    const FractalWeights& weights);
 float fractalNoiseFiltered(const Point3& point, float width, const NoiseSettings& settings);
 
+// A fractal value as the noise map shows it: thresholded (only when low < high strictly), then
+// held to 0..1; not a number gives 0.
+inline float boundedValue(float v, const NoiseSettings& settings) {
+  if (settings.thresholdLow < settings.thresholdHigh) {
+    v = threshold(v, settings.thresholdLow, settings.thresholdHigh);
+  }
+  if (!(v >= 0.0f)) return 0.0f;
+  if (v > 1.0f) return 1.0f;
+  return v;
+}
+
 // The noise map's value in 0..1: fractal noise, thresholded when low < high, then clamped.
 float boundedNoise(const Point3& point, const NoiseSettings& settings);
 float boundedNoise(const Point3& point, const NoiseSettings& settings,

@@ -23,17 +23,6 @@ namespace {
 constexpr float kBumpStep = 0.001f;
 constexpr float kBumpScale = 999.99994f;
 
-// What boundedNoise makes of a fractal value: thresholded when low < high strictly, then held
-// to 0..1, not a number giving 0.
-float bounded(float v, const NoiseSettings& settings) {
-  if (settings.thresholdLow < settings.thresholdHigh) {
-    v = NoiseLib::threshold(v, settings.thresholdLow, settings.thresholdHigh);
-  }
-  if (!(v >= 0.0f)) return 0.0f;
-  if (v > 1.0f) return 1.0f;
-  return v;
-}
-
 }  // namespace
 
 ZelkanNoise::ZelkanNoise() : ZelkanTexmap(NoiseMapTables()) { Reset(); }
@@ -146,7 +135,7 @@ void ZelkanNoise::shadeRun(ShadeContext* const* sc, int n, AColor* c, bool* shad
   NoiseLib::fractalNoiseBatch(x, y, z, cache_, noise, m);
   for (int j = 0; j < m; ++j) {
     ShadeContext& s = *sc[place[j]];
-    c[place[j]] = MixSlots(s, 0, 1, applyCurve(s, bounded(noise[j], cache_)));
+    c[place[j]] = MixSlots(s, 0, 1, applyCurve(s, NoiseLib::boundedValue(noise[j], cache_)));
   }
 }
 
