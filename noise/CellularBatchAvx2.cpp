@@ -21,11 +21,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "noise/Avx2Begin.h"
 #include "noise/CellularMetrics.h"
 #include "noise/CellularNoise.h"
 #include "noise/CellularSearch.h"
 #include "noise/NoiseSettings.h"
+
+// After every other header.
+#include "noise/Avx2Begin.h"
 
 namespace NoiseLib::batch {
 namespace {
