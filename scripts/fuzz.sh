@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang++ with AddressSanitizer + UndefinedBehaviorSanitizer) in
-# build-fuzz/ and runs each for a bounded time from a scratch copy of its seed corpus
-# fuzz/corpus/<target>/, with the dictionary fuzz/<target>.dict where there is one. Every target
-# runs to its end whatever another finds, and each is reported. A crash, leak, sanitizer report,
-# hang or memory blow-up is a finding: its input is kept in build-fuzz/findings/ and copied into
-# the target's corpus as fuzz/corpus/<target>/finding-<hash>, a regression input that every later
-# run tries first (commit it with the fix). Exits 1 when any target found something.
+# build-asan/, the sanitized test build, whose layer libraries carry the fuzzer's coverage
+# instrumentation, and runs each for a bounded time from a scratch copy of its seed corpus
+# fuzz/corpus/<target>/, with the dictionary fuzz/<target>.dict where there is one. The targets
+# run side by side, as many at once as there are cores, each for the full time. Every target runs
+# to its end whatever another finds, and each is reported. A crash, leak, sanitizer report, hang
+# or memory blow-up is a finding: its input is kept in build-asan/findings/ and copied into the
+# target's corpus as fuzz/corpus/<target>/finding-<hash>, a regression input that every later run
+# tries first (commit it with the fix). Exits 1 when any target found something.
 # The image target may not allocate more than 256 MiB at once: it reads with an admission of
 # 64 MiB pictures, and the readers keep their own memory to the picture's.
 #   scripts/fuzz.sh [SECONDS]   run time per target, default 60
@@ -15,9 +17,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 "$(pwd)/scripts/deps.sh" fuzz
 
-dir=build-fuzz
-CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELKAN_FUZZ=ON -DZELKAN_SANITIZE=ON -DZELKAN_BENCH=OFF >/dev/null
+dir="$(scripts/configure.sh sanitize)"
 cmake --build "$dir" -j "$(nproc)" --target fuzzers
 
 export ASAN_OPTIONS=detect_leaks=1
@@ -27,10 +27,18 @@ mkdir -p "$findings"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-failed=0
-for program in "$dir"/fuzz/*_fuzz; do
+# The findings kept so far of one target, by name.
+findings_of() {
+  (cd "$findings" && ls -- "$1"-* 2>/dev/null) || true
+}
+
+# Fuzzes one target; what it has to report goes to $scratch/<target>.report, and the file
+# $scratch/<target>.found says it found something.
+fuzz_target() {
+  local program="$1" target corpus log options=() before runs finding hash
   target="$(basename "$program" _fuzz)"
   corpus="$scratch/$target"
+  log="$scratch/$target.log"
   mkdir -p "$corpus"
   cp fuzz/corpus/"$target"/* "$corpus"/
   options=(-max_total_time="$seconds" -timeout=20 -artifact_prefix="$findings/$target-"
@@ -40,22 +48,52 @@ for program in "$dir"/fuzz/*_fuzz; do
     *) options+=(-rss_limit_mb=2560) ;;
   esac
   [ -f fuzz/"$target".dict ] && options+=(-dict=fuzz/"$target".dict)
-  log="$scratch/$target.log"
-  known="$scratch/$target.known"
-  ls "$findings" >"$known"
+  # Each target writes its findings under its own prefix, so the new ones are told apart from
+  # those of earlier runs and of the targets running beside it.
+  before="$(findings_of "$target")"
   if "$program" "${options[@]}" "$corpus" </dev/null >"$log" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-    echo "fuzz: $target: $runs executions in ${seconds} s, no finding"
-    continue
+    echo "fuzz: $target: $runs executions in ${seconds} s, no finding" >"$scratch/$target.report"
+    return
   fi
-  failed=1
-  tail -n 60 "$log" >&2
-  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-  for finding in $(ls "$findings" | comm -13 "$known" -); do
-    hash="$(sha1sum "$findings/$finding" | cut -c1-16)"
-    cp "$findings/$finding" fuzz/corpus/"$target"/finding-"$hash"
-    echo "fuzz: $target: found something after ${runs:-?} executions: $findings/$finding," \
-      "kept as fuzz/corpus/$target/finding-$hash" >&2
-  done
+  touch "$scratch/$target.found"
+  {
+    tail -n 60 "$log"
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    for finding in $(findings_of "$target" | comm -13 <(echo "$before") -); do
+      hash="$(sha1sum "$findings/$finding" | cut -c1-16)"
+      cp "$findings/$finding" fuzz/corpus/"$target"/finding-"$hash"
+      echo "fuzz: $target: found something after ${runs:-?} executions: $findings/$finding," \
+        "kept as fuzz/corpus/$target/finding-$hash"
+    done
+  } >"$scratch/$target.report"
+}
+
+# One core per running target.
+slots="$(nproc)"
+running=0
+programs=("$dir"/fuzz/*_fuzz)
+for program in "${programs[@]}"; do
+  if [ "$running" -ge "$slots" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_target "$program" &
+  running=$((running + 1))
+done
+wait
+
+failed=0
+for program in "${programs[@]}"; do
+  target="$(basename "$program" _fuzz)"
+  if [ ! -f "$scratch/$target.report" ]; then
+    failed=1
+    echo "fuzz: $target: the run stopped before its report" >&2
+  elif [ -f "$scratch/$target.found" ]; then
+    failed=1
+    cat "$scratch/$target.report" >&2
+  else
+    cat "$scratch/$target.report"
+  fi
 done
 exit "$failed"

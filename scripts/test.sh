@@ -17,40 +17,29 @@ case "$mode" in
 esac
 
 jobs="$(nproc)"
-# Sanitizer builds: optimised enough to run the suite quickly, with line tables for the reports
-# and without full debug information, which doubles their compile time.
-sanitizer_flags="-O1 -gline-tables-only -DNDEBUG"
 targets=()
+filter=()
 case "$mode" in
   plain | "")
-    dir=build
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    filter=()
+    dir="$(scripts/configure.sh plain)"
     ;;
   --sanitize)
-    dir=build-asan
-    CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DZELKAN_SANITIZE=ON -DZELKAN_BENCH=OFF \
-      >/dev/null
+    # The fuzz targets are built here too, for scripts/fuzz.sh to run.
+    dir="$(scripts/configure.sh sanitize)"
     # The browser tests run in the plain mode; the API tests cover the server under the sanitizers.
     filter=(-LE "slow|browser")
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
   --tsan)
-    dir=build-tsan
-    CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DZELKAN_TSAN=ON -DZELKAN_BENCH=OFF \
-      >/dev/null
-    filter=(-R "Concurren|Thread")
-    # Only the test programs that hold such tests, and the host program some of them run.
-    mapfile -t targets < <(grep -rlE 'Concurren|Thread' tests --include='*.cpp' | xargs -n1 dirname |
-      sort -u | sed -e 's#^tests/##' -e 's#/#_#g' -e 's#$#_tests#')
-    targets+=(zelkan)
+    dir="$(scripts/configure.sh tsan)"
+    # Only the test programs that hold such tests, each made of its files that do (the build's
+    # ZELKAN_TSAN_TESTS), and the host program some of them run.
+    filter=(-R "$(sed -n 's/^ZELKAN_TSAN_TESTS:STRING=//p' "$dir/CMakeCache.txt")")
+    targets=(tsan_tests)
     export TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/scripts/tsan.supp"
     ;;
   --i386)
-    dir=build-i386
     # deps.sh has installed the multilib compiler; without it there is no 32-bit build to test.
     if ! printf '#include <string>\nint main() { return std::string("i386").size() == 4 ? 0 : 1; }\n' |
       "${CXX:-c++}" -m32 -x c++ - -o /dev/null; then
@@ -59,12 +48,8 @@ case "$mode" in
     fi
     # The x86-64 map_samples, configured as the plain mode configures build/ and brought up to
     # date with the sources: the i386 build's samples must equal its output bit for bit.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j "$jobs" --target map_samples
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/i386.cmake" -DZELKAN_LIBRARIES_ONLY=ON \
-      -DZELKAN_X64_MAP_SAMPLES="$(pwd)/build/tests/crossbuild/map_samples" >/dev/null
-    filter=()
+    cmake --build "$(scripts/configure.sh plain)" -j "$jobs" --target map_samples
+    dir="$(scripts/configure.sh i386)"
     ;;
   *)
     echo "usage: scripts/test.sh [--sanitize|--tsan|--i386]" >&2
@@ -73,4 +58,4 @@ case "$mode" in
 esac
 
 cmake --build "$dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}
-ctest --test-dir "$dir" -j "$jobs" --output-on-failure "${filter[@]}"
+ctest --test-dir "$dir" -j "$jobs" --output-on-failure ${filter[@]+"${filter[@]}"}
