@@ -37,6 +37,20 @@ Imf::Compression libraryCompression(ExrCompression compression) {
   return Imf::PIZ_COMPRESSION;
 }
 
+// Rows OpenEXR compresses together.
+int linesPerChunk(ExrCompression compression) {
+  switch (compression) {
+    case ExrCompression::None:
+    case ExrCompression::Rle:
+      return 1;
+    case ExrCompression::Zip:
+      return 16;
+    case ExrCompression::Piz:
+      break;
+  }
+  return 32;
+}
+
 Imf::Header headerFor(const PicturePart& part, ExrDepth depth, ExrCompression compression) {
   Imf::Header header =
       part.isPart() ? Imf::Header(boxOf({0, 0, part.fullWidth, part.fullHeight}), boxOf(part.rect))
@@ -62,8 +76,9 @@ ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePar
       rect_(part.rect),
       depth_(depth) {
   try {
-    out_ = std::make_unique<Imf::OutputFile>(stream_, headerFor(part, depth, compression),
-                                             exrWriteThreads(part.rect.width));
+    out_ = std::make_unique<Imf::OutputFile>(
+        stream_, headerFor(part, depth, compression),
+        exrWriteThreads(part.rect.width, linesPerChunk(compression)));
   } catch (const std::exception& e) {
     fail(e.what());
   }
