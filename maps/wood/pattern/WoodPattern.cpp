@@ -105,15 +105,21 @@ class RingGain {
   float gain_ = 0.0f;
 };
 
-// Rises linearly from 0 at the ring's start to 1 at skew and falls back to 0 at its end.
+// Rises linearly from 0 at the ring's start to 1 at skew and falls back to 0 at its end. Both
+// slopes are taken and one is selected: which one applies varies from sub-point to sub-point,
+// so a branch would be mispredicted often.
 inline float skewedProfile(float f, float k, const RingConstants& c) {
-  float v;
-  if (f >= k) {
-    v = ((f * 0.5f) / c.oneMinusSkew - c.fallOffset + 0.5f) * 2.0f;
-  } else {
-    v = (f / k * 0.5f) * 2.0f;
-  }
+  const float fall = ((f * 0.5f) / c.oneMinusSkew - c.fallOffset + 0.5f) * 2.0f;
+  const float rise = (f / k * 0.5f) * 2.0f;
+  const float v = f >= k ? fall : rise;
   return v > 1.0f ? 2.0f - v : v;
+}
+
+// NoiseLib::smoothRampOver with its cases selected rather than branched to.
+inline float ringRamp(float x, float lo, float span) {
+  const float t = (x - lo) / span;
+  const float inside = t > 1.0f ? 1.0f : NoiseLib::smoothCurve(t);
+  return t >= 0.0f ? inside : 0.0f;
 }
 
 inline float ringValue(float t, float b, const WoodParams& w, const RingConstants& k,
@@ -130,7 +136,7 @@ inline float ringValue(float t, float b, const WoodParams& w, const RingConstant
   // no integer index, and the noise functions below accept any float.
   const float r = std::trunc(t);
   const float f = t - r;
-  const float ring = NoiseLib::smoothRampOver(skewedProfile(f, w.skew, k), w.treshLow, k.rampSpan);
+  const float ring = ringRamp(skewedProfile(f, w.skew, k), w.treshLow, k.rampSpan);
   return gain(r, w, k) * ring;
 }
 
@@ -200,10 +206,10 @@ float woodPatternFiltered(Point3& p, const Point3& dPdx, const Point3& dPdy, Poi
   float sum;
   switch (w.woodType) {
     case kRadialWood:
-      sum = ringSum(corner, dPdx, dPdy, n, b, w, radialRadius);
+      sum = ringSum(corner, dPdx, dPdy, n, b, w, [](Point3& s) { return radialRadius(s); });
       break;
     case kLinearWood:
-      sum = ringSum(corner, dPdx, dPdy, n, b, w, linearRadius);
+      sum = ringSum(corner, dPdx, dPdy, n, b, w, [](Point3& s) { return linearRadius(s); });
       break;
     default:
       sum = ringSum(corner, dPdx, dPdy, n, b, w, [&w](Point3& s) { return ringRadius(s, w); });
