@@ -122,9 +122,14 @@ inline float ringRamp(float x, float lo, float span) {
   return t >= 0.0f ? inside : 0.0f;
 }
 
-inline float ringValue(float t, float b, const WoodParams& w, const RingConstants& k,
-                       RingGain& gain) {
-  t += simplexNoise1D(k.seedTwice + t) * w.widthVariation;
+// The radius t moved by the width variation.
+inline float variedRadius(float t, const WoodParams& w, const RingConstants& k) {
+  return t + simplexNoise1D(k.seedTwice + t) * w.widthVariation;
+}
+
+// Value of the ring at the varied radius t.
+inline float ringProfile(float t, float b, const WoodParams& w, const RingConstants& k,
+                         RingGain& gain) {
   // Beyond angleRad the push is the same for every radius.
   if (w.angleRad < t) {
     t += k.fullAngle;
@@ -159,10 +164,14 @@ float ringSum(const Point3& corner, const Point3& dPdx, const Point3& dPdy, int 
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     const Point3 row = corner + dPdx * (static_cast<float>(i) + 0.5f) / fn;
+    // The row's noise calls first, then its arithmetic, which then overlaps from sub-point to
+    // sub-point.
+    float varied[kMaxWoodSamples];
     for (int j = 0; j < n; ++j) {
       Point3 sample(row.x + columnX[j], row.y + columnY[j], row.z + columnZ[j]);
-      sum += ringValue(radius(sample), b, w, k, gain);
+      varied[j] = variedRadius(radius(sample), w, k);
     }
+    for (int j = 0; j < n; ++j) sum += ringProfile(varied[j], b, w, k, gain);
   }
   return sum;
 }
@@ -170,8 +179,9 @@ float ringSum(const Point3& corner, const Point3& dPdx, const Point3& dPdy, int 
 }  // namespace
 
 float ringValue(float t, float b, const WoodParams& w) {
+  const RingConstants k = ringConstants(b, w);
   RingGain gain;
-  return ringValue(t, b, w, ringConstants(b, w), gain);
+  return ringProfile(variedRadius(t, w, k), b, w, k, gain);
 }
 
 float woodPattern(Point3& p, Point3& q, const WoodParams& w) {
