@@ -63,25 +63,19 @@ float ringRadius(Point3& p, const WoodParams& w) {
   }
 }
 
-// What the ring value takes from the settings and the sample's angular noise b, worked out
-// once per sample.
+// What the ring value takes from the settings alone, worked out once per sample.
 struct RingConstants {
   float seedTwice;     // randomSeed * 2
   float oneMinusSkew;  // 1 - skew
   float fallOffset;    // 0.5 / (1 - skew) * skew
   float rampSpan;      // treshHigh - treshLow
   float oneMinusGain;  // 1 - gainVariation
-  float fullAngle;     // the angular push at and beyond angleRad
 };
 
-RingConstants ringConstants(float b, const WoodParams& w) {
+RingConstants ringConstants(const WoodParams& w) {
   const float oneMinusSkew = 1.0f - w.skew;
-  return {w.randomSeed * 2.0f,
-          oneMinusSkew,
-          (0.5f / oneMinusSkew) * w.skew,
-          w.treshHigh - w.treshLow,
-          1.0f - w.gainVariation,
-          b * NoiseLib::smoothCurve(w.angleRad / w.angleRad) * w.angleStr};
+  return {w.randomSeed * 2.0f, oneMinusSkew, (0.5f / oneMinusSkew) * w.skew,
+          w.treshHigh - w.treshLow, 1.0f - w.gainVariation};
 }
 
 // The brightness of a ring, a function of its index alone. Neighbouring sub-points mostly lie
@@ -127,16 +121,14 @@ inline float variedRadius(float t, const WoodParams& w, const RingConstants& k) 
   return t + simplexNoise1D(k.seedTwice + t) * w.widthVariation;
 }
 
-// Value of the ring at the varied radius t.
-inline float ringProfile(float t, float b, const WoodParams& w, const RingConstants& k,
-                         RingGain& gain) {
-  // Beyond angleRad the push is the same for every radius.
-  if (w.angleRad < t) {
-    t += k.fullAngle;
-  } else {
-    t += b * NoiseLib::smoothCurve(t / w.angleRad) * w.angleStr;
-  }
+// The angular noise b's push at the varied radius t, fading in up to angleRad.
+inline float angularPush(float t, float b, const WoodParams& w) {
+  const float c = std::min(t, w.angleRad);
+  return b * NoiseLib::smoothCurve(c / w.angleRad) * w.angleStr;
+}
 
+// Value of the ring at the varied and pushed radius t.
+inline float ringProfile(float t, const WoodParams& w, const RingConstants& k, RingGain& gain) {
   // The ring index stays a float: a radius beyond the integer range (or not a number) has
   // no integer index, and the noise functions below accept any float.
   const float r = std::trunc(t);
@@ -159,7 +151,9 @@ float ringSum(const Point3& corner, const Point3& dPdx, const Point3& dPdy, int 
     columnY[j] = offset.y;
     columnZ[j] = offset.z;
   }
-  const RingConstants k = ringConstants(b, w);
+  const RingConstants k = ringConstants(w);
+  // Beyond angleRad the push is the same for every radius.
+  const float fullPush = angularPush(w.angleRad, b, w);
   RingGain gain;
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
@@ -171,7 +165,10 @@ float ringSum(const Point3& corner, const Point3& dPdx, const Point3& dPdy, int 
       Point3 sample(row.x + columnX[j], row.y + columnY[j], row.z + columnZ[j]);
       varied[j] = variedRadius(radius(sample), w, k);
     }
-    for (int j = 0; j < n; ++j) sum += ringProfile(varied[j], b, w, k, gain);
+    for (int j = 0; j < n; ++j) {
+      const float t = varied[j];
+      sum += ringProfile(t + (w.angleRad < t ? fullPush : angularPush(t, b, w)), w, k, gain);
+    }
   }
   return sum;
 }
@@ -179,9 +176,10 @@ float ringSum(const Point3& corner, const Point3& dPdx, const Point3& dPdy, int 
 }  // namespace
 
 float ringValue(float t, float b, const WoodParams& w) {
-  const RingConstants k = ringConstants(b, w);
+  const RingConstants k = ringConstants(w);
   RingGain gain;
-  return ringProfile(variedRadius(t, w, k), b, w, k, gain);
+  const float varied = variedRadius(t, w, k);
+  return ringProfile(varied + angularPush(varied, b, w), w, k, gain);
 }
 
 float woodPattern(Point3& p, Point3& q, const WoodParams& w) {
