@@ -34,8 +34,7 @@ std::vector<SampleCase> WoodSampleCases() {
       {"simplex-one-sample", {param(p_woodType, kSimplexWood), param(p_samples, 1)}},
       {"linear-clamped-samples", {param(p_woodType, kLinearWood), param(p_samples, 70)}},
       // The ring profile at the ends of the skew range, where one of its slopes divides by 0.
-      {"radial-skew-0",
-       {param(p_woodType, kRadialWood), param(p_skew, 0.0f), param(p_samples, 3)}},
+      {"radial-skew-0", {param(p_woodType, kRadialWood), param(p_skew, 0.0f), param(p_samples, 3)}},
       {"perlin-skew-1", {param(p_woodType, kPerlinWood), param(p_skew, 1.0f)}},
       {"simplex-skew-variation",
        {param(p_woodType, kSimplexWood), param(p_skew, 0.4f), param(p_gainVariation, 0.7f),
@@ -62,6 +61,39 @@ std::vector<SampleCase> WoodSampleCases() {
         paramMap(3, SubMap{kGradientRow.className}), paramMap(12, SubMap{kNoiseRow.className}),
         paramMap(kGrainAmountMap, SubMap{kGradientRow.className})}},
       {"curve-on", {{kCurveBlock, curve_enable, 1}}},
+      // The filter's ring arithmetic: radii past angleRad (one push for all), many rings under
+      // one footprint (the ring gain changes between sub-points), equal thresholds (the ramp
+      // divides by 0), no width or gain variation, full gain variation, and the largest count.
+      {"radial-small-angle-radius",
+       {param(p_woodType, kRadialWood), param(p_angleRad, 0.001f), param(p_angleStr, 2.0f),
+        param(p_angleFreq, 4.0f)}},
+      {"perlin-small-angle-radius",
+       {param(p_woodType, kPerlinWood), param(p_angleRad, 0.5f), param(p_angleStr, 1.5f),
+        param(p_samples, 3)}},
+      {"radial-many-rings", {param(p_woodType, kRadialWood), param(p_size, 0.01f)}},
+      {"linear-many-rings",
+       {param(p_woodType, kLinearWood), param(p_size, 0.003f), param(p_samples, 7),
+        param(p_gainVariation, 1.0f)}},
+      {"simplex-many-rings",
+       {param(p_woodType, kSimplexWood), param(p_size, 0.002f), param(p_samples, 5)}},
+      {"radial-equal-thresholds",
+       {param(p_woodType, kRadialWood), param(p_treshLow, 0.5f), param(p_treshHigh, 0.5f),
+        param(p_size, 0.05f)}},
+      {"linear-no-variation",
+       {param(p_woodType, kLinearWood), param(p_widthVariation, 0.0f), param(p_gainVariation, 0.0f),
+        param(p_angleStr, 0.0f), param(p_size, 0.05f)}},
+      {"radial-max-samples",
+       {param(p_woodType, kRadialWood), param(p_samples, 64), param(p_size, 0.05f)}},
+      {"perlin-skew-0-many-rings",
+       {param(p_woodType, kPerlinWood), param(p_skew, 0.0f), param(p_size, 0.01f)}},
+      {"radial-no-grain-no-trunk",
+       {param(p_woodType, kRadialWood), param(p_grainStr, 0.0f), param(p_trunkStr, 0.0f),
+        param(p_radialStr, 0.0f), param(p_size, 0.1f)}},
+      // Per-parameter maps on the angular radius and the thresholds and skew, under many rings.
+      {"ring-maps-many-rings",
+       {param(p_woodType, kRadialWood), param(p_size, 0.02f),
+        paramMap(1, SubMap{kNoiseRow.className}), paramMap(3, SubMap{kGradientRow.className}),
+        paramMap(13, SubMap{kNoiseRow.className})}},
   };
   AddMappingVariants(cases, "mapping-", {param(p_size, 0.9f)});
   return cases;
