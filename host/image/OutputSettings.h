@@ -16,7 +16,7 @@ enum class ExrDepth { Half, Float };
 
 // How an EXR file's chunks are compressed; all are lossless. PIZ (a wavelet transform and
 // Huffman coding) is the default: on our maps' float pixels it writes 1.5 to 2.4 times faster
-// than ZIP and 15 to 40% smaller.
+// than ZIP and 20 to 40% smaller.
 enum class ExrCompression { None, Rle, Zip, Piz };
 
 // The names the command line and messages use, by ExrCompression.
