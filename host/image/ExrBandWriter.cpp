@@ -8,6 +8,7 @@
 #include <OpenEXR/ImfStringAttribute.h>
 
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -23,39 +24,31 @@ Imath::Box2i boxOf(const PixelRect& rect) {
   return {{rect.x, rect.y}, {int(rect.right() - 1), int(rect.bottom() - 1)}};
 }
 
-Imf::Compression libraryCompression(ExrCompression compression) {
-  switch (compression) {
-    case ExrCompression::None:
-      return Imf::NO_COMPRESSION;
-    case ExrCompression::Rle:
-      return Imf::RLE_COMPRESSION;
-    case ExrCompression::Zip:
-      return Imf::ZIP_COMPRESSION;
-    case ExrCompression::Piz:
-      break;
-  }
-  return Imf::PIZ_COMPRESSION;
-}
+// Each compression as OpenEXR names it, and the rows it compresses together.
+struct LibraryCompression {
+  ExrCompression compression;
+  Imf::Compression library;
+  int linesPerChunk;
+};
 
-// Rows OpenEXR compresses together.
-int linesPerChunk(ExrCompression compression) {
-  switch (compression) {
-    case ExrCompression::None:
-    case ExrCompression::Rle:
-      return 1;
-    case ExrCompression::Zip:
-      return 16;
-    case ExrCompression::Piz:
-      break;
+constexpr LibraryCompression kLibraryCompressions[] = {
+    {ExrCompression::None, Imf::NO_COMPRESSION, 1},
+    {ExrCompression::Rle, Imf::RLE_COMPRESSION, 1},
+    {ExrCompression::Zip, Imf::ZIP_COMPRESSION, 16},
+    {ExrCompression::Piz, Imf::PIZ_COMPRESSION, 32}};
+
+const LibraryCompression& libraryCompression(ExrCompression compression) {
+  for (const LibraryCompression& entry : kLibraryCompressions) {
+    if (entry.compression == compression) return entry;
   }
-  return 32;
+  return kLibraryCompressions[std::size(kLibraryCompressions) - 1];
 }
 
 Imf::Header headerFor(const PicturePart& part, ExrDepth depth, ExrCompression compression) {
   Imf::Header header =
       part.isPart() ? Imf::Header(boxOf({0, 0, part.fullWidth, part.fullHeight}), boxOf(part.rect))
                     : Imf::Header(part.rect.width, part.rect.height);
-  header.compression() = libraryCompression(compression);
+  header.compression() = libraryCompression(compression).library;
   const Imf::PixelType type = depth == ExrDepth::Half ? Imf::HALF : Imf::FLOAT;
   for (const char* name : kChannelNames) header.channels().insert(name, Imf::Channel(type));
   // OpenEXR's default chromaticities are those of Rec. 709 with a D65 white.
@@ -78,7 +71,7 @@ ExrBandWriter::ExrBandWriter(const std::filesystem::path& path, const PicturePar
   try {
     out_ = std::make_unique<Imf::OutputFile>(
         stream_, headerFor(part, depth, compression),
-        exrWriteThreads(part.rect.width, linesPerChunk(compression)));
+        exrWriteThreads(part.rect.width, libraryCompression(compression).linesPerChunk));
   } catch (const std::exception& e) {
     fail(e.what());
   }
